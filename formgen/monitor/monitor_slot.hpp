@@ -1,0 +1,21 @@
+#pragma once
+// One monitored project. Written by the monitor's registration, polled by its worker, read by
+// the generator. Strings are 8-bit in the process code page; paths in generic form
+// (absolute, forward slashes).
+#include <cstdint>
+#include <string>
+
+namespace formgen {
+
+struct monitor_slot {
+    std::string project_file;
+    std::string project_folder;
+    std::string resource_script;
+    // Modification time of resource_script at the last generation, as a file time
+    // (100 ns units since 1601-01-01 UTC); 0 when nothing has been generated yet.
+    std::int64_t last_write_time = 0;
+    std::string template_folder;
+    bool active = false;
+};
+
+}  // namespace formgen
