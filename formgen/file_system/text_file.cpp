@@ -1,0 +1,63 @@
+// Text-mode reading and writing on top of the byte functions of the file-system module.
+#include "formgen/file_system/file_system.hpp"
+#include "formgen/file_system/text_encoding.hpp"
+
+namespace formgen::fs {
+
+namespace {
+
+// Text mode reads CR LF as LF; a lone CR stays.
+void crlf_to_lf(std::string& text) {
+    std::size_t out = 0;
+    for (std::size_t in = 0; in < text.size(); ++in) {
+        if (text[in] == '\r' && in + 1 < text.size() && text[in + 1] == '\n') continue;
+        text[out++] = text[in];
+    }
+    text.resize(out);
+}
+
+#ifdef _WIN32
+// Text mode writes every LF as CR LF.
+std::string lf_to_crlf(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+#endif
+
+}  // namespace
+
+bool read_text(const std::string& path, std::string& text) {
+    std::string bytes;
+    if (!read_file_bytes(path, bytes)) return false;
+    const text_encoding encoding = detect_encoding(bytes);
+    const std::size_t mark = byte_order_mark_size(encoding);
+    switch (encoding) {
+    case text_encoding::eight_bit:
+        text = std::move(bytes);
+        break;
+    case text_encoding::utf8_bom:
+        text.assign(bytes, mark, std::string::npos);
+        break;
+    case text_encoding::utf16_le:
+    case text_encoding::utf16_be:
+        if (!utf16_to_8bit(bytes.substr(mark), encoding == text_encoding::utf16_be, text)) return false;
+        break;
+    }
+    crlf_to_lf(text);
+    return true;
+}
+
+bool write_text(const std::string& path, const std::string& text) {
+#ifdef _WIN32
+    return replace_file_bytes(path, lf_to_crlf(text));
+#else
+    return replace_file_bytes(path, text);
+#endif
+}
+
+}  // namespace formgen::fs

@@ -1,0 +1,272 @@
+// The file-system module against the real file system: natively, and through the ANSI Win32
+// functions under Wine.
+#include "formgen/file_system/file_system.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
+namespace fs = formgen::fs;
+
+namespace {
+
+// A fresh, empty folder per test, under the build tree.
+class file_system : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::string(PROJECT_BINARY_DIR_TEXT) + "/test-tmp/fs-" + info->name();
+        remove_tree(folder_);
+        make_folder(std::string(PROJECT_BINARY_DIR_TEXT) + "/test-tmp");
+        ASSERT_TRUE(make_folder(folder_)) << folder_;
+    }
+    void TearDown() override { remove_tree(folder_); }
+
+    std::string path(const std::string& name) const { return folder_ + "/" + name; }
+
+    static bool make_folder(const std::string& folder) {
+#ifdef _WIN32
+        return CreateDirectoryA(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+#else
+        return ::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST;
+#endif
+    }
+    static void set_read_only(const std::string& file, bool read_only) {
+#ifdef _WIN32
+        SetFileAttributesA(file.c_str(), read_only ? FILE_ATTRIBUTE_READONLY : FILE_ATTRIBUTE_NORMAL);
+#else
+        ::chmod(file.c_str(), read_only ? 0444 : 0644);
+#endif
+    }
+    static void remove_tree(const std::string& folder) {
+        std::vector<fs::folder_entry> entries;
+        if (!fs::list_folder(folder, entries)) return;
+        for (const auto& entry : entries) {
+            const std::string child = folder + "/" + entry.name;
+            if (entry.is_folder && !entry.is_link) {
+                remove_tree(child);
+            } else {
+                set_read_only(child, false);
+                std::remove(child.c_str());
+            }
+        }
+#ifdef _WIN32
+        RemoveDirectoryA(folder.c_str());
+#else
+        ::rmdir(folder.c_str());
+#endif
+    }
+    static void write_raw(const std::string& file, const std::string& bytes) {
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(out, nullptr) << file;
+        std::fwrite(bytes.data(), 1, bytes.size(), out);
+        std::fclose(out);
+    }
+    static std::string read_raw(const std::string& file) {
+        std::string bytes;
+        EXPECT_TRUE(fs::read_file_bytes(file, bytes)) << file;
+        return bytes;
+    }
+    std::vector<std::string> names() const {
+        std::vector<fs::folder_entry> entries;
+        EXPECT_TRUE(fs::list_folder(folder_, entries));
+        std::vector<std::string> result;
+        for (const auto& entry : entries) result.push_back(entry.name);
+        std::sort(result.begin(), result.end());
+        return result;
+    }
+
+    std::string folder_;
+};
+
+TEST_F(file_system, queries_tell_files_folders_and_absent_paths) {
+    write_raw(path("a.rc"), "x");
+    ASSERT_TRUE(make_folder(path("sub")));
+    EXPECT_TRUE(fs::exists(path("a.rc")));
+    EXPECT_FALSE(fs::is_folder(path("a.rc")));
+    EXPECT_TRUE(fs::exists(path("sub")));
+    EXPECT_TRUE(fs::is_folder(path("sub")));
+    EXPECT_FALSE(fs::exists(path("missing")));
+    EXPECT_FALSE(fs::is_folder(path("missing")));
+    EXPECT_FALSE(fs::exists(""));
+    EXPECT_FALSE(fs::is_read_only(path("a.rc")));
+    set_read_only(path("a.rc"), true);
+    EXPECT_TRUE(fs::is_read_only(path("a.rc")));
+    EXPECT_FALSE(fs::is_read_only(path("missing")));
+}
+
+TEST_F(file_system, list_folder_gives_names_and_kinds_without_dot_entries) {
+    write_raw(path("one.vcproj"), "");
+    write_raw(path("two.rc"), "");
+    ASSERT_TRUE(make_folder(path("res")));
+    std::vector<fs::folder_entry> entries;
+    ASSERT_TRUE(fs::list_folder(folder_, entries));
+    ASSERT_EQ(entries.size(), 3u);
+    for (const auto& entry : entries) {
+        EXPECT_EQ(entry.is_folder, entry.name == "res") << entry.name;
+        EXPECT_FALSE(entry.is_link) << entry.name;
+    }
+    EXPECT_EQ(names(), (std::vector<std::string>{"one.vcproj", "res", "two.rc"}));
+    EXPECT_TRUE(fs::list_folder(folder_ + "/", entries));
+    EXPECT_EQ(entries.size(), 3u);
+    EXPECT_TRUE(fs::list_folder(path("res"), entries));
+    EXPECT_TRUE(entries.empty());
+    EXPECT_FALSE(fs::list_folder(path("missing"), entries));
+    EXPECT_FALSE(fs::list_folder(path("one.vcproj"), entries));
+}
+
+TEST_F(file_system, absolute_path_resolves_relative_and_dot_components) {
+    const std::string absolute = fs::absolute_path(folder_ + "/sub/../a.rc");
+    EXPECT_EQ(absolute.find(".."), std::string::npos) << absolute;
+    EXPECT_EQ(fs::absolute_path(absolute), absolute);
+    const std::string relative = fs::absolute_path("a.rc");
+    EXPECT_GT(relative.size(), 4u);
+    EXPECT_EQ(relative.substr(relative.size() - 5), (relative[relative.size() - 5] == '\\' ? "\\a.rc" : "/a.rc"));
+#ifdef _WIN32
+    EXPECT_EQ(relative[1], ':') << relative;
+#else
+    EXPECT_EQ(relative[0], '/') << relative;
+#endif
+}
+
+TEST_F(file_system, modification_time_is_a_file_time_and_grows) {
+    std::int64_t before = 0;
+    EXPECT_FALSE(fs::modification_time(path("a.rc"), before));
+    write_raw(path("a.rc"), "x");
+    ASSERT_TRUE(fs::modification_time(path("a.rc"), before));
+    // 100 ns units since 1601: any file written after 2020 lies beyond this.
+    EXPECT_GT(before, 132223104000000000LL);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    write_raw(path("a.rc"), "y");
+    std::int64_t after = 0;
+    ASSERT_TRUE(fs::modification_time(path("a.rc"), after));
+    EXPECT_GT(after, before);
+}
+
+TEST_F(file_system, replace_file_bytes_writes_new_and_existing_files_and_leaves_no_temporary) {
+    const std::string binary("a\0b\r\nc\n", 7);
+    ASSERT_TRUE(fs::replace_file_bytes(path("out.h"), binary));
+    EXPECT_EQ(read_raw(path("out.h")), binary);
+    ASSERT_TRUE(fs::replace_file_bytes(path("out.h"), "second"));
+    EXPECT_EQ(read_raw(path("out.h")), "second");
+    ASSERT_TRUE(fs::replace_file_bytes(path("out.h"), ""));
+    EXPECT_EQ(read_raw(path("out.h")), "");
+    EXPECT_EQ(names(), std::vector<std::string>{"out.h"});
+}
+
+TEST_F(file_system, replace_file_bytes_refuses_read_only_targets_folders_and_missing_folders) {
+    write_raw(path("locked.h"), "old");
+    set_read_only(path("locked.h"), true);
+    EXPECT_FALSE(fs::replace_file_bytes(path("locked.h"), "new"));
+    EXPECT_EQ(read_raw(path("locked.h")), "old");
+    EXPECT_TRUE(fs::is_read_only(path("locked.h")));
+    ASSERT_TRUE(make_folder(path("sub")));
+    EXPECT_FALSE(fs::replace_file_bytes(path("sub"), "new"));
+    EXPECT_FALSE(fs::replace_file_bytes(path("missing/x.h"), "new"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"locked.h", "sub"}));
+}
+
+TEST_F(file_system, read_file_bytes_fails_on_missing_files_and_folders) {
+    std::string bytes = "kept?";
+    EXPECT_FALSE(fs::read_file_bytes(path("missing"), bytes));
+    EXPECT_FALSE(fs::read_file_bytes(folder_, bytes));
+    EXPECT_FALSE(fs::read_file_bytes("", bytes));
+}
+
+struct text_case {
+    const char* what;
+    std::string bytes;
+    std::string text;
+};
+
+TEST_F(file_system, read_text_skips_marks_converts_utf16_and_line_ends) {
+    using namespace std::string_literals;
+    const text_case cases[] = {
+        {"plain", "a\nb", "a\nb"},
+        {"CR LF", "a\r\nb\r\n", "a\nb\n"},
+        {"lone CR stays", "a\rb", "a\rb"},
+        {"UTF-8 mark", "\xEF\xBB\xBF" "DIALOG\r\n", "DIALOG\n"},
+        {"UTF-8 mark only", "\xEF\xBB\xBF", ""},
+        {"UTF-16 LE", "\xFF\xFE" "A\0\r\0\n\0{\0"s, "A\n{"},
+        {"UTF-16 BE", "\xFE\xFF" "\0A\0\r\0\n\0}"s, "A\n}"},
+        {"UTF-16 odd last byte", "\xFF\xFE" "A\0B"s, "A"},
+        {"UTF-16 mark only", "\xFF\xFE", ""},
+#ifndef _WIN32
+        {"UTF-16 LE to UTF-8", "\xFF\xFE" "\xE9\0\x3D\xD8\x00\xDE"s, "\xC3\xA9\xF0\x9F\x98\x80"},
+        {"unpaired surrogate", "\xFE\xFF" "\xD8\x3D\0A"s, "\xEF\xBF\xBD" "A"},
+#endif
+    };
+    for (const auto& c : cases) {
+        write_raw(path("t.rc"), c.bytes);
+        std::string text;
+        ASSERT_TRUE(fs::read_text(path("t.rc"), text)) << c.what;
+        EXPECT_EQ(text, c.text) << c.what;
+    }
+    std::string text;
+    EXPECT_FALSE(fs::read_text(path("missing.rc"), text));
+}
+
+TEST_F(file_system, write_text_writes_text_mode_line_ends) {
+    ASSERT_TRUE(fs::write_text(path("f.h"), "a\nb\n"));
+#ifdef _WIN32
+    EXPECT_EQ(read_raw(path("f.h")), "a\r\nb\r\n");
+#else
+    EXPECT_EQ(read_raw(path("f.h")), "a\nb\n");
+#endif
+    std::string text;
+    ASSERT_TRUE(fs::read_text(path("f.h"), text));
+    EXPECT_EQ(text, "a\nb\n");
+}
+
+#ifdef _WIN32
+// An editor holding the target open without sharing makes MoveFileExA fail for a moment;
+// the replacement waits for it.
+TEST_F(file_system, replace_file_bytes_waits_out_a_short_sharing_violation) {
+    write_raw(path("busy.h"), "old");
+    HANDLE held = CreateFileA(path("busy.h").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::thread releaser([held] {
+        Sleep(300);
+        CloseHandle(held);
+    });
+    const bool replaced = fs::replace_file_bytes(path("busy.h"), "new");
+    releaser.join();
+    EXPECT_TRUE(replaced);
+    EXPECT_EQ(read_raw(path("busy.h")), "new");
+    EXPECT_EQ(names(), std::vector<std::string>{"busy.h"});
+}
+
+TEST_F(file_system, replace_file_bytes_gives_up_on_a_lasting_sharing_violation) {
+    write_raw(path("busy.h"), "old");
+    HANDLE held = CreateFileA(path("busy.h").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(fs::replace_file_bytes(path("busy.h"), "new"));
+    CloseHandle(held);
+    EXPECT_EQ(read_raw(path("busy.h")), "old");
+    EXPECT_EQ(names(), std::vector<std::string>{"busy.h"});
+}
+
+#else
+TEST_F(file_system, list_folder_marks_symbolic_links) {
+    ASSERT_TRUE(make_folder(path("real")));
+    ASSERT_EQ(::symlink("real", path("link").c_str()), 0);
+    std::vector<fs::folder_entry> entries;
+    ASSERT_TRUE(fs::list_folder(folder_, entries));
+    ASSERT_EQ(entries.size(), 2u);
+    for (const auto& entry : entries) EXPECT_EQ(entry.is_link, entry.name == "link") << entry.name;
+}
+#endif
+
+}  // namespace
