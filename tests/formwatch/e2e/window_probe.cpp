@@ -1,0 +1,146 @@
+// window_probe: reads the state of another program's dialog for the end-to-end tests.
+//
+//   window_probe rows    TITLE ID   one line per item of list view ID (item text, first column)
+//   window_probe columns TITLE ID   one line per column of list view ID: width, tab, text
+//   window_probe text    TITLE ID   the window text of child ID
+//   window_probe center  TITLE ID   screen x and y of the centre of child ID
+//   window_probe exists  TITLE      exit 0 when a top-level window TITLE exists, else 1
+//
+// TITLE is the exact window text of a top-level window. Exit 0 on success, 1 when the window
+// or control is missing, 2 on bad usage.
+//
+// A list view answers LVM_GETITEMTEXT and LVM_GETCOLUMN by writing through pointers into its
+// own address space, so the request structures and text buffers live in memory allocated in
+// the other process (VirtualAllocEx) and are copied across with Write/ReadProcessMemory.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int text_capacity = 2048;
+
+// A block of memory inside another process, released with it.
+class remote_block {
+public:
+    remote_block(HANDLE process, SIZE_T size)
+        : process_(process),
+          address_(VirtualAllocEx(process, nullptr, size, MEM_COMMIT, PAGE_READWRITE)) {}
+    ~remote_block() {
+        if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+    }
+    remote_block(const remote_block&) = delete;
+    remote_block& operator=(const remote_block&) = delete;
+
+    char* address() const { return static_cast<char*>(address_); }
+    bool write(SIZE_T offset, const void* data, SIZE_T size) const {
+        return WriteProcessMemory(process_, address() + offset, data, size, nullptr) != 0;
+    }
+    bool read(SIZE_T offset, void* data, SIZE_T size) const {
+        return ReadProcessMemory(process_, address() + offset, data, size, nullptr) != 0;
+    }
+
+private:
+    HANDLE process_;
+    void* address_;
+};
+
+HANDLE open_owner(HWND window) {
+    DWORD process_id = 0;
+    GetWindowThreadProcessId(window, &process_id);
+    return OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process_id);
+}
+
+std::string text_from(const std::vector<char>& buffer) {
+    return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
+}
+
+int print_rows(HWND list) {
+    HANDLE process = open_owner(list);
+    if (!process) return 1;
+    remote_block block(process, sizeof(LVITEMA) + text_capacity);
+    const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+    for (int row = 0; row < count; ++row) {
+        LVITEMA item{};
+        item.iSubItem = 0;
+        item.pszText = block.address() + sizeof(LVITEMA);
+        item.cchTextMax = text_capacity;
+        block.write(0, &item, sizeof item);
+        SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(block.address()));
+        std::vector<char> text(text_capacity, '\0');
+        block.read(sizeof(LVITEMA), text.data(), text.size());
+        std::printf("%s\n", text_from(text).c_str());
+    }
+    CloseHandle(process);
+    return 0;
+}
+
+int print_columns(HWND list) {
+    HANDLE process = open_owner(list);
+    if (!process) return 1;
+    remote_block block(process, sizeof(LVCOLUMNA) + text_capacity);
+    for (int index = 0;; ++index) {
+        LVCOLUMNA column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
+        column.pszText = block.address() + sizeof(LVCOLUMNA);
+        column.cchTextMax = text_capacity;
+        block.write(0, &column, sizeof column);
+        if (!SendMessageA(list, LVM_GETCOLUMNA, index, reinterpret_cast<LPARAM>(block.address())))
+            break;
+        block.read(0, &column, sizeof column);
+        std::vector<char> text(text_capacity, '\0');
+        block.read(sizeof(LVCOLUMNA), text.data(), text.size());
+        const char* alignment = (column.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_LEFT ? "left" : "other";
+        std::printf("%d\t%s\t%s\n", column.cx, alignment, text_from(text).c_str());
+    }
+    CloseHandle(process);
+    return 0;
+}
+
+int print_text(HWND window) {
+    std::vector<char> text(text_capacity, '\0');
+    // WM_GETTEXT is marshalled between processes by the system, unlike the list view messages.
+    SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    std::printf("%s\n", text_from(text).c_str());
+    return 0;
+}
+
+int print_center(HWND window) {
+    RECT r{};
+    if (!GetWindowRect(window, &r)) return 1;
+    std::printf("%ld %ld\n", (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    return 0;
+}
+
+int usage() {
+    std::fprintf(stderr, "usage: window_probe rows|columns|text|center TITLE ID | exists TITLE\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) return usage();
+    const std::string command = argv[1];
+    HWND top = FindWindowA(nullptr, argv[2]);
+    if (command == "exists") return top ? 0 : 1;
+    if (argc != 4) return usage();
+    if (!top) {
+        std::fprintf(stderr, "window_probe: no window \"%s\"\n", argv[2]);
+        return 1;
+    }
+    HWND child = GetDlgItem(top, std::atoi(argv[3]));
+    if (!child) {
+        std::fprintf(stderr, "window_probe: no control %s in \"%s\"\n", argv[3], argv[2]);
+        return 1;
+    }
+    if (command == "rows") return print_rows(child);
+    if (command == "columns") return print_columns(child);
+    if (command == "text") return print_text(child);
+    if (command == "center") return print_center(child);
+    return usage();
+}
