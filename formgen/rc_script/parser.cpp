@@ -1,0 +1,214 @@
+// The parser reads the normalised script line by line. It is no full grammar of resource
+// scripts: it keeps the resources (name, type) and, for the statements inside their blocks,
+// the identifier and the kind, and ignores positions, sizes, captions and the lines between a
+// resource header and its BEGIN.
+#include "formgen/rc_script/parser.hpp"
+
+#include "formgen/file_system/file_system.hpp"
+#include "formgen/rc_script/char_classes.hpp"
+#include "formgen/rc_script/normaliser.hpp"
+#include "formgen/rc_script/word_reader.hpp"
+
+#include <cstring>
+#include <string_view>
+
+namespace formgen {
+
+namespace {
+
+// Resource types whose block holds statements the index keeps, and the type they are stored as.
+struct block_type {
+    std::string_view written;
+    std::string_view stored;
+};
+constexpr block_type block_types[] = {
+    {"dialog", "dialog"},         {"dialogex", "dialog"}, {"menu", "menu"},
+    {"menuex", "menu"},           {"designinfo", "designinfo"},
+    {"accelerators", "accelerators"},
+};
+
+// Statements whose first operand is the identifier; every other statement has a text first.
+constexpr std::string_view identifier_first[] = {"combobox", "edittext", "listbox", "scrollbar"};
+
+// Pushed for a BEGIN that opens a nested block the parser does not understand, so that its END
+// has something to close.
+const resource_key placeholder_key{"{INVALID_NAME}", "INVALID_TYPE"};
+
+std::string lower_string(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) c = chars::lower(c);
+    return result;
+}
+
+bool equals_lower(std::string_view text, std::string_view lower_word) {
+    if (text.size() != lower_word.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (chars::lower(text[i]) != lower_word[i]) return false;
+    }
+    return true;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && chars::is_space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && chars::is_space(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool contains(const std::string_view* begin, const std::string_view* end, std::string_view word) {
+    for (; begin != end; ++begin) {
+        if (*begin == word) return true;
+    }
+    return false;
+}
+
+class parser {
+public:
+    resource_index take() { return std::move(index_); }
+
+    void line(std::string_view text) {
+        if (expecting_begin_) {
+            // Skips a dialog's STYLE, CAPTION, FONT and anything else up to its BEGIN.
+            if (equals_lower(text, "begin")) expecting_begin_ = false;
+        } else if (!open_blocks_.empty()) {
+            if (equals_lower(text, "begin")) {
+                open_blocks_.push_back(placeholder_key);
+            } else if (equals_lower(text, "end")) {
+                open_blocks_.pop_back();
+                if (open_blocks_.empty()) in_design_info_ = false;
+            } else if (!in_design_info_) {
+                item(text);
+            }
+        } else {
+            header(text);
+        }
+    }
+
+private:
+    // NAME TYPE ...: a resource header, or whatever else stands outside a block (the lines of
+    // string tables, version blocks and text includes, a stray BEGIN or END).
+    void header(std::string_view text) {
+        word_reader words(text, word_reader::commas::are_text);
+        std::string_view name;
+        std::string_view type_word;
+        words.word(name);
+        words.word(type_word);
+        // A line that starts with quoted text is the text of a string table or a text include
+        // ("Launch dialog box..."): it names no resource and opens no block.
+        if (!name.empty() && name.front() == '"') return;
+        resource_key key{std::string(name), lower_string(type_word)};
+        for (const auto& type : block_types) {
+            if (key.type == type.written) {
+                key.type = std::string(type.stored);
+                expecting_begin_ = true;
+                if (type.stored == "designinfo") in_design_info_ = true;
+                open_blocks_.push_back(key);
+                break;
+            }
+        }
+        index_[key].clear();
+    }
+
+    // KEYWORD [text,] identifier, ...   or   CONTROL text, identifier, class, styles, x, y, ...
+    void item(std::string_view text) {
+        word_reader words(text, word_reader::commas::are_blanks);
+        std::string_view keyword_word;
+        words.word(keyword_word);
+        const std::string keyword = lower_string(keyword_word);
+        if (!contains(std::begin(identifier_first), std::end(identifier_first), keyword)) {
+            if (!skip_text_operand(words, keyword, text)) return;
+        }
+        std::string_view identifier;
+        words.word(identifier);
+        resource_key entry{std::string(identifier), keyword == "control" ? control_kind(words) : keyword};
+        index_[entry].clear();
+        index_[open_blocks_.back()].push_back(entry);
+        if (entry.type == "popup") {
+            // A popup's own items go into the popup's list, not into the menu's.
+            open_blocks_.push_back(entry);
+            expecting_begin_ = true;
+        }
+    }
+
+    // Skips the first operand: a quoted text (L"..." too, with doubled quotes inside) or a
+    // word. False for MENUITEM SEPARATOR, which makes no item.
+    static bool skip_text_operand(word_reader& words, const std::string& keyword, std::string_view text) {
+        char c = 0;
+        if (!words.character(c)) return true;
+        char next = 0;
+        if (c == 'L' && words.peek(next) && next == '"') words.raw_character(c);
+        if (c == '"') {
+            words.skip_past_quote();
+            while (words.raw_character(c) && c == '"') words.skip_past_quote();
+            return true;
+        }
+        words.skip_rest_of_word();
+        if (keyword == "menuitem") {
+            word_reader again(text, word_reader::commas::are_blanks);
+            std::string_view first;
+            std::string_view second;
+            again.word(first);
+            again.word(second);
+            if (equals_lower(second, "separator")) return false;
+        }
+        return true;
+    }
+
+    // "control/" and the quoted class (L"SysListView32" too) or the unquoted class word, then
+    // the style list: the first word and every word after a "|". The first pair of words not
+    // joined by "|" (normally x and y) ends the list.
+    static std::string control_kind(word_reader& words) {
+        std::string_view class_word;
+        words.word(class_word);
+        std::string kind;
+        if (class_word.size() >= 3 && (class_word[0] == 'L' || class_word[0] == 'l') && class_word[1] == '"' &&
+            class_word.back() == '"') {
+            class_word.remove_prefix(1);  // a wide string: L"SysListView32"
+        }
+        if (!class_word.empty() && class_word.front() == '"' && class_word.back() == '"') {
+            kind = "control/";
+            if (class_word.size() >= 2) kind += lower_string(class_word.substr(1, class_word.size() - 2));
+        } else {
+            kind = lower_string(class_word);
+        }
+        std::string_view style;
+        if (words.word(style)) append_lower(kind, style);
+        std::string_view operator_word;
+        while (words.word(operator_word) && words.word(style) && operator_word == "|") append_lower(kind, style);
+        return kind;
+    }
+
+    static void append_lower(std::string& kind, std::string_view word) {
+        kind += ' ';
+        for (char c : word) kind += chars::lower(c);
+    }
+
+    resource_index index_;
+    std::vector<resource_key> open_blocks_;
+    bool expecting_begin_ = false;
+    bool in_design_info_ = false;
+};
+
+}  // namespace
+
+resource_index parse_resource_text(std::string text) {
+    normalise_resource_script(text);
+    parser reader;
+    const char* position = text.data();
+    const char* const end = position + text.size();
+    while (position < end) {
+        const auto* feed = static_cast<const char*>(std::memchr(position, '\n', static_cast<std::size_t>(end - position)));
+        const char* line_end = feed ? feed : end;
+        const std::string_view line = trimmed(std::string_view(position, static_cast<std::size_t>(line_end - position)));
+        if (!line.empty()) reader.line(line);
+        position = feed ? feed + 1 : end;
+    }
+    return reader.take();
+}
+
+resource_index parse_resource_script(const std::string& path) {
+    std::string text;
+    if (!fs::read_text(path, text)) return resource_index();
+    return parse_resource_text(std::move(text));
+}
+
+}  // namespace formgen
