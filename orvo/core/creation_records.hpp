@@ -1,0 +1,34 @@
+// Pending-creation records: the parameters and the creator of a window the library is
+// creating right now. A record lives on the stack of the creating function for exactly the
+// duration of the Win32 create call; its address travels as lpCreateParams (plain windows)
+// or as the WM_INITDIALOG parameter (dialogs), and the registry's pending_creations set says
+// whether an address seen by a hook or a procedure is one of ours.
+#pragma once
+
+#include <string>
+
+#include "orvo/core/window_instance.hpp"
+#include "orvo/core/wnd_init.hpp"
+
+namespace orvo {
+namespace detail {
+
+struct wnd_callback : wnd_init {
+  wnd_callback(const wnd_init& init, create_window_base* c, std::string name)
+      : wnd_init(init), creator(c), class_name(std::move(name)) {}
+  virtual ~wnd_callback() = default;
+
+  create_window_base* creator;  // not owned
+  std::string class_name;
+  bool done = false;
+};
+
+struct form_callback : wnd_callback {
+  form_callback(const wnd_init& init, create_window_base* c, std::string name, int id)
+      : wnd_callback(init, c, std::move(name)), dialog_id(id) {}
+
+  int dialog_id;
+};
+
+}  // namespace detail
+}  // namespace orvo

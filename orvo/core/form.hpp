@@ -1,0 +1,73 @@
+// orvo::form: windows built from a dialog template of the program's resources. An
+// application form derives from it, names its template with a constant `dialog_id`, and is
+// made with new_<Form>(wnd_init):
+//
+//   struct about : orvo::form {
+//     enum { dialog_id = 101 };
+//     void on_init() override { ... }               // the controls exist already
+//     void on_event(const ev::base& e) override;     // every event of the catch-all list
+//   };
+//   orvo::wnd<> w = orvo::new_<about>(orvo::wnd_init());
+//
+// Without WS_POPUP in the wnd_init style the form is modeless and new_ returns it; with
+// WS_POPUP it runs modally and new_ returns an empty wnd once the dialog window is gone.
+// The form's children are wrapped by the control factory before the form's own constructor
+// body runs, so derived constructors and on_init can use child_by_id and wnd_cast.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "orvo/core/form_func.hpp"
+#include "orvo/core/window_instance.hpp"
+#include "orvo/core/window_registry.hpp"
+
+namespace orvo {
+
+struct form : window_base {
+  form();
+  ~form() override;
+
+  // Called with every event of the catch-all list, after on_event.
+  virtual void on_form_event(const ev::base&) {}
+  // Moves, shows and restyles the window from `init` (see form.cpp).
+  void apply_init() override;
+
+  // The child with that control identifier (generated code: child_by_id(IDC_X)).
+  wnd<window_top> child_by_id(int control_id) const;
+
+  // Filled by generated form code; called for reflected child events (see form_func.hpp).
+  notification_table m_notifications;
+
+ private:
+  void call_notifications(const ev::base& event);
+};
+
+HWND create_form_window(const std::string& class_name, const wnd_init& init, int dialog_id,
+                        create_window_base& creator);
+HWND create_plain_window(const std::string& class_name, const wnd_init& init, create_window_base& creator);
+HMODULE find_dialog_module(int dialog_id);
+
+// The style bits every form gets: WS_CHILD, WS_VISIBLE, WS_TABSTOP, DS_CENTER, DS_CONTROL,
+// and the extended WS_EX_CONTROLPARENT. The dialog template decides the real window style.
+constexpr std::uint64_t form_style_bits = 0x50010C00u;
+constexpr std::uint64_t form_ex_style_bits = 0x10000u;
+
+template <class T>
+wnd<window_top> new_(wnd_init init = wnd_init()) {
+  init.style |= form_style_bits | (form_ex_style_bits << 32);
+  create_window<window_instance_t<T>, new_t<T>> creator(init);
+  const HWND window = create_form_window("#32770", init, static_cast<int>(T::dialog_id), creator);
+  return window_from_handle(window);
+}
+
+// A plain window of a registered window class with the library's object T attached
+// (T = window_base for a generic window).
+template <class T>
+wnd<window_top> new_window(const std::string& class_name, const wnd_init& init) {
+  create_window<window_instance_t<T>, new_t<T>> creator(init);
+  return window_from_handle(create_plain_window(class_name, init, creator));
+}
+
+}  // namespace orvo

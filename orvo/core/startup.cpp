@@ -1,0 +1,41 @@
+#include "orvo/core/startup.hpp"
+
+#include "orvo/controls/control_creator.hpp"
+#include "orvo/core/common_controls.hpp"
+#include "orvo/core/hooks.hpp"
+#include "orvo/core/window_registry.hpp"
+#include "orvo/events/event_registry.hpp"
+#include "orvo/events/registered_messages.hpp"
+
+namespace orvo {
+
+// Defined here, before the start-up object, so they are constructed before it binds them.
+read_only<wnd<window_top>> active_window;
+read_only<wnd<window_top>> focus_window;
+
+namespace detail {
+
+void startup_anchor() {}
+
+namespace {
+
+wnd<window_top> get_active_window() { return window_from_handle(GetActiveWindow()); }
+wnd<window_top> get_focus_window() { return window_from_handle(GetFocus()); }
+
+struct library_startup {
+  library_startup() {
+    build_event_tables();
+    ctrl::register_control_creator();
+    active_window.getter = &get_active_window;
+    focus_window.getter = &get_focus_window;
+    register_creation_message();
+    register_event_messages();
+    query_common_controls_version();
+  }
+};
+
+const library_startup startup;
+
+}  // namespace
+}  // namespace detail
+}  // namespace orvo

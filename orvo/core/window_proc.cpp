@@ -1,0 +1,214 @@
+#include "orvo/core/window_proc.hpp"
+
+#include <mutex>
+#include <vector>
+
+#include "orvo/core/hooks.hpp"
+#include "orvo/core/message_loop.hpp"
+#include "orvo/core/window_registry.hpp"
+#include "orvo/events/dispatch.hpp"
+#include "orvo/events/event_registry.hpp"
+
+namespace orvo {
+
+namespace {
+
+// WM_VKEYTOITEM, WM_CHARTOITEM, WM_QUERYDRAGICON, WM_COMPAREITEM, WM_INITDIALOG and
+// WM_CTLCOLORMSGBOX to WM_CTLCOLORSTATIC.
+const UINT direct_result_messages[] = {0x2E, 0x2F, 0x37, 0x39, 0x110, 0x132, 0x133,
+                                       0x134, 0x135, 0x136, 0x137, 0x138};
+
+const LONG_PTR our_wnd_proc = reinterpret_cast<LONG_PTR>(&wnd_proc);
+const LONG_PTR our_dlg_proc = reinterpret_cast<LONG_PTR>(&dlg_proc);
+
+}  // namespace
+
+bool is_direct_result_message(UINT message) {
+  for (UINT m : direct_result_messages)
+    if (m == message) return true;
+  return false;
+}
+
+void subclass(window_top* object) {
+  if (object->process_id.get() != static_cast<std::uint64_t>(GetCurrentProcessId()))
+    throw exception(error_text::foreign_process_window);
+  window_registry& registry = window_registry::instance();
+  registry.install_hooks();
+  const HWND window = object->id.get().handle;
+  old_procedures procs;
+  // Dialogs (forms included) keep their dialog manager's window procedure; the dialog
+  // procedure slot is replaced. A form made without template is a plain window (it has no
+  // such slot) and is subclassed like one.
+  if (registry.is_dialog(window)) {
+    const LONG_PTR old = GetWindowLongA(window, DWL_DLGPROC);
+    if (old == our_dlg_proc) return;
+    procs.dialog_proc = old;
+    registry.set_old_procs(window, procs);
+    SetWindowLongA(window, DWL_DLGPROC, our_dlg_proc);
+  } else {
+    const LONG_PTR old = GetWindowLongA(window, GWL_WNDPROC);
+    if (old == our_wnd_proc) return;
+    procs.window_proc = old;
+    registry.set_old_procs(window, procs);
+    SetWindowLongA(window, GWL_WNDPROC, our_wnd_proc);
+  }
+}
+
+void unsubclass(window_top* object) {
+  const HWND window = object->handle;
+  const old_procedures procs = window_registry::instance().get_old_procs(window);
+  if (procs.dialog_proc != 0) SetWindowLongA(window, DWL_DLGPROC, procs.dialog_proc);
+  if (procs.window_proc != 0) SetWindowLongA(window, GWL_WNDPROC, procs.window_proc);
+}
+
+LRESULT dialog_result(LRESULT value, UINT message, HWND window, bool handled) {
+  if (is_direct_result_message(message)) return value;
+  SetWindowLongA(window, DWL_MSGRESULT, static_cast<LONG>(value));
+  return handled ? TRUE : FALSE;
+}
+
+namespace {
+
+// WM_CREATE drops a stale dialog mark of a reused handle value; WM_INITDIALOG sets it.
+void note_dialog_messages(HWND window, UINT message) {
+  if (message == WM_CREATE) window_registry::instance().remove_dialog_handle(window);
+  if (message == WM_INITDIALOG) window_registry::instance().add_dialog_handle(window);
+}
+
+void note_destroyed(HWND window, UINT message) {
+  if (message != WM_NCDESTROY) return;
+  try {
+    window_registry& registry = window_registry::instance();
+    registry.remove_dialog_handle(window);
+    registry.unregister_window(window);
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+LRESULT CALLBACK wnd_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  LRESULT result = 0;
+  try {
+    note_dialog_messages(window, message);
+    if (message == WM_CREATE) {
+      const CREATESTRUCTA* create = reinterpret_cast<const CREATESTRUCTA*>(lparam);
+      attach_created(window, create != nullptr ? create->lpCreateParams : nullptr);
+    }
+    result = route_message(message, window, wparam, lparam, false);
+  } catch (const exception&) {
+    result = 0;
+  } catch (...) {
+    result = 0;
+  }
+  note_destroyed(window, message);
+  return result;
+}
+
+INT_PTR CALLBACK dlg_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  LRESULT result = 0;
+  try {
+    note_dialog_messages(window, message);
+    if (message == WM_INITDIALOG) attach_created(window, reinterpret_cast<void*>(lparam));
+    result = route_message(message, window, wparam, lparam, true);
+  } catch (const exception&) {
+    result = 0;
+  } catch (...) {
+    result = 0;
+  }
+  note_destroyed(window, message);
+  return result;
+}
+
+namespace {
+
+void clear_wait(window_top* object) {
+  {
+    std::lock_guard<detail::critical_section> g(*object->lock);
+    object->waiting = false;
+  }
+  event_registry& events = event_registry::instance();
+  std::lock_guard<detail::critical_section> g(*events.lock);
+  events.awaited.erase(object);
+}
+
+BOOL CALLBACK collect_child(HWND child, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+  return TRUE;
+}
+
+// The system close command: destroy the window when it allows it (SC_CLOSE exactly; the
+// four low bits of the command are the system's own, and any set there skips the check).
+void close_check(const ev::base& event) {
+  if (event.wparam != SC_CLOSE || event.sender.empty() || !event.sender.alive()) return;
+  if (event.sender->can_close()) DestroyWindow(event.sender.handle());
+}
+
+// Ends a run_until wait on the window when its awaited message arrives, and on WM_DESTROY
+// the waits of the window and of all its descendants.
+void end_of_wait_check(const wnd<window_top>& w, HWND window, const ev::base& event) {
+  UINT awaited = 0;
+  {
+    event_registry& events = event_registry::instance();
+    std::lock_guard<detail::critical_section> g(*events.lock);
+    auto found = events.awaited.find(w.object());
+    if (found != events.awaited.end()) awaited = found->second;
+  }
+  if (!((awaited != 0 && awaited == event.msg) || event.msg == WM_DESTROY)) return;
+  clear_wait(w.object());
+  if (event.msg != WM_DESTROY) return;
+  std::vector<HWND> children;
+  EnumChildWindows(window, &collect_child, reinterpret_cast<LPARAM>(&children));
+  for (HWND child : children) {
+    wnd<window_top> c = find_window(child);
+    if (c.alive()) clear_wait(c.object());
+  }
+}
+
+}  // namespace
+
+LRESULT route_message(UINT message, HWND window, WPARAM wparam, LPARAM lparam, bool is_dialog) {
+  wnd<window_top> w = find_window(window);
+  if (!w.alive()) {
+    if (is_dialog) return dialog_result(0, message, window, false);
+    return DefWindowProcA(window, message, wparam, lparam);
+  }
+  event_registry& events = event_registry::instance();
+  std::shared_ptr<ev::base> event = make_event(events, w, message, wparam, lparam);
+
+  if (event->state != 1) {
+    w->pre_event(*event);
+    {
+      window_top* object = w.operator->();
+      std::lock_guard<detail::critical_section> g(*object->lock);
+      for (const auto& f : object->extra_handlers) {
+        std::function<void(ev::base&)> call = f;
+        call(*event);
+      }
+    }
+    w->post_event(*event);
+  }
+
+  if (event->msg == WM_SYSCOMMAND) close_check(*event);
+  end_of_wait_check(w, window, *event);
+
+  event->prepare();
+  const bool handled = dispatch_event(event, events);
+  event->commit();
+  // A posted application event has been delivered: it no longer holds itself.
+  if (auto* posted = dynamic_cast<ev::new_event_base*>(event.get())) posted->self.reset();
+
+  if (handled && !event->call_default) {
+    if (is_dialog) return dialog_result(static_cast<LRESULT>(event->result), message, window, true);
+    return static_cast<LRESULT>(event->result);
+  }
+  const old_procedures procs = window_registry::instance().get_old_procs(window);
+  if (procs.window_proc != 0)
+    return CallWindowProcA(reinterpret_cast<WNDPROC>(procs.window_proc), window, message, wparam, lparam);
+  if (procs.dialog_proc != 0)
+    return CallWindowProcA(reinterpret_cast<WNDPROC>(procs.dialog_proc), window, message, wparam, lparam);
+  if (is_dialog) return dialog_result(0, message, window, false);
+  return DefWindowProcA(window, message, wparam, lparam);
+}
+
+}  // namespace orvo

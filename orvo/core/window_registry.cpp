@@ -1,0 +1,228 @@
+#include "orvo/core/window_registry.hpp"
+
+#include <mutex>
+
+#include "orvo/core/common_controls.hpp"
+#include "orvo/core/creation_records.hpp"
+#include "orvo/core/hooks.hpp"
+#include "orvo/core/startup.hpp"
+#include "orvo/core/window_instance.hpp"
+#include "orvo/core/window_proc.hpp"
+#include "orvo/events/dispatch.hpp"
+
+namespace orvo {
+
+using guard = std::lock_guard<detail::critical_section>;
+
+window_top* generic_creator(HWND window) { return new window_instance_t<window_base>(window); }
+
+window_registry& window_registry::instance() {
+  static window_registry registry;
+  return registry;
+}
+
+window_registry::window_registry() : lock(new detail::critical_section()) {
+  init_common_controls();
+  add_creator(&generic_creator);
+  install_hooks();
+  resource_modules.insert(GetModuleHandleA(nullptr));
+  detail::startup_anchor();
+}
+
+window_registry::~window_registry() {
+  // Releases the registry's owners; neither hooks nor subclassing are undone.
+  windows.clear();
+  delete lock;
+}
+
+wnd<window_top> window_registry::window_from_handle(HWND window) {
+  if (window == nullptr) return wnd<window_top>();
+  if (!IsWindow(window)) throw exception(error_text::invalid_window_handle);
+  guard g(*lock);
+  auto found = windows.find(window);
+  if (found != windows.end()) return found->second;
+  wnd<window_top> made = create_for_handle(window);
+  // create_for_handle has registered it (or a nested call did); the map holds the one owner.
+  found = windows.find(window);
+  if (found != windows.end()) return found->second;
+  return made;
+}
+
+wnd<window_top> window_registry::find_window(HWND window) {
+  guard g(*lock);
+  auto found = windows.find(window);
+  return found != windows.end() ? found->second : wnd<window_top>();
+}
+
+wnd<window_top> window_registry::create_for_handle(HWND window) {
+  // Copies: a creator may add creators.
+  const std::vector<window_creator> list = creators;
+  for (const window_creator& creator : list) {
+    window_creator call = creator;
+    if (window_top* object = call(window)) {
+      register_window(object);
+      return find_window(window);
+    }
+  }
+  throw exception(error_text::could_not_create_window);
+}
+
+void window_registry::register_window(window_top* object) {
+  std::shared_ptr<window_top> owner(object);
+  wnd<window_top> entry(owner, object);
+  {
+    guard g(*lock);
+    const HWND window = object->id.get().handle;
+    if (windows.count(window) != 0) return;  // a second object for a known handle is dropped
+    windows[window] = entry;
+    old_procs[window] = old_procedures();
+  }
+  subclass(object);
+  attach_default_handlers(event_registry::instance(), object);
+  object->apply_init();
+  object->on_init();
+}
+
+void window_registry::unregister_window(HWND window) {
+  window_top* object = nullptr;
+  {
+    guard g(*lock);
+    auto found = windows.find(window);
+    if (found == windows.end()) return;
+    object = found->second.object();
+  }
+  bool was_alive = false;
+  {
+    guard g(*object->lock);
+    was_alive = object->alive;
+    object->alive = false;
+  }
+  // The object stays alive meanwhile: only this function erases the registry's owner.
+  if (was_alive) object->on_detach();
+  unsubclass(object);
+  remove_dialog_handle(window);
+  wnd<window_top> last;  // released after the lock
+  {
+    guard g(*lock);
+    auto found = windows.find(window);
+    if (found != windows.end() && found->second.object() == object) {
+      last = found->second;
+      windows.erase(found);
+      old_procs.erase(window);
+    }
+  }
+}
+
+void window_registry::add_creator(window_creator creator) {
+  guard g(*lock);
+  creators.insert(creators.begin(), std::move(creator));
+}
+
+std::string window_registry::class_name(HWND window) {
+  char buffer[1024] = {};
+  const int length = GetClassNameA(window, buffer, sizeof(buffer));
+  std::string name(buffer, length > 0 ? static_cast<std::size_t>(length) : 0);
+  for (char& c : name)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return name;
+}
+
+bool window_registry::is_dialog(HWND window) {
+  if (contains_dialog_handle(window)) return true;
+  return class_name(window) == "#32770";
+}
+
+old_procedures window_registry::get_old_procs(HWND window) {
+  guard g(*lock);
+  auto found = old_procs.find(window);
+  return found != old_procs.end() ? found->second : old_procedures();
+}
+
+void window_registry::set_old_procs(HWND window, old_procedures procs) {
+  guard g(*lock);
+  old_procs[window] = procs;
+}
+
+void window_registry::add_dialog_handle(HWND window) {
+  guard g(*lock);
+  dialog_handles.insert(window);
+}
+
+void window_registry::remove_dialog_handle(HWND window) {
+  guard g(*lock);
+  dialog_handles.erase(window);
+}
+
+bool window_registry::contains_dialog_handle(HWND window) {
+  guard g(*lock);
+  return dialog_handles.count(window) != 0;
+}
+
+void window_registry::add_pending_creation(detail::wnd_callback* record) {
+  guard g(*lock);
+  pending_creations.insert(record);
+}
+
+void window_registry::remove_pending_creation(detail::wnd_callback* record) {
+  guard g(*lock);
+  pending_creations.erase(record);
+}
+
+bool window_registry::contains_pending_creation(const void* record) {
+  guard g(*lock);
+  // Compared as addresses: the pointer may be anything a foreign CreateWindowEx passed.
+  for (detail::wnd_callback* r : pending_creations)
+    if (static_cast<const void*>(r) == record) return true;
+  return false;
+}
+
+std::set<HMODULE> window_registry::resource_module_list() {
+  guard g(*lock);
+  return resource_modules;
+}
+
+void window_registry::add_resource_module(HMODULE module) {
+  guard g(*lock);
+  resource_modules.insert(module);
+}
+
+std::pair<HHOOK, HHOOK> window_registry::thread_hooks_of_current_thread() {
+  guard g(*lock);
+  auto found = thread_hooks.find(GetCurrentThreadId());
+  return found != thread_hooks.end() ? found->second : std::pair<HHOOK, HHOOK>(nullptr, nullptr);
+}
+
+bool window_registry::is_registered(HWND window) {
+  guard g(*lock);
+  return windows.count(window) != 0;
+}
+
+std::size_t window_registry::creator_count() {
+  guard g(*lock);
+  return creators.size();
+}
+
+wnd<window_top> window_from_handle(HWND window) { return window_registry::instance().window_from_handle(window); }
+
+wnd<window_top> find_window(HWND window) { return window_registry::instance().find_window(window); }
+
+wnd<window_top> wnd_of(window_top* object) {
+  if (object == nullptr) return wnd<window_top>();
+  return window_from_handle(object->handle);
+}
+
+namespace detail {
+void throw_wnd_cast_failed() { throw exception(error_text::wnd_cast_failed); }
+}  // namespace detail
+
+wnd<window_top> child_by_id(HWND window, int control_id) {
+  wnd<window_top> child = window_from_handle(GetDlgItem(window, control_id));
+  if (!child.alive()) throw exception(error_text::child_not_found);
+  return child;
+}
+
+wnd<window_top> child_by_id(const wnd<window_top>& window, int control_id) {
+  return child_by_id(window.handle(), control_id);
+}
+
+}  // namespace orvo

@@ -1,0 +1,95 @@
+// orvo::window_top: the object the library attaches to one window handle, and
+// orvo::window_base, through which every window class derives from it (virtually).
+//
+// The window's state is exposed as properties (see core/property.hpp) bound at construction
+// to window_top::impl (defined in window_top.cpp). The object never exists without its window:
+// the registry (core/window_registry.hpp) makes it for an existing handle, and user code
+// reaches it through wnd<T> values only.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "orvo/core/critical_section.hpp"
+#include "orvo/core/property.hpp"
+#include "orvo/core/wnd.hpp"
+#include "orvo/core/wnd_init.hpp"
+#include "orvo/events/window_events.hpp"
+#include "orvo/types/window_types.hpp"
+
+namespace orvo {
+
+struct window_top : handle_events::window_top {
+  struct impl;
+
+  // ---- properties, in the order the constructor binds them ----
+  read_write<std::string> text;
+  read_only<types::id> id;
+  read_only<wnd<window_top>> parent;
+  read_only<wnd<window_top>> next_sibling;
+  read_only<wnd<window_top>> prev_sibling;
+  write_only<types::shown::type> shown;  // maximized, normal, minimized; other values do nothing
+  read_write<bool> visible;
+  write_only<bool> redraw;               // WM_SETREDRAW
+  // Low 32 bits: GWL_STYLE; high 32 bits: GWL_EXSTYLE. Setting redraws the frame.
+  read_write<std::uint64_t> style;
+  read_write<types::rectangle> rect;         // relative to the parent's client area
+  read_write<types::rectangle> client_rect;  // set: resizes the window to that client size
+  indexed<types::scroll_bar_type::type, types::scroll_info> scroll_info;
+  indexed_write_only<types::scroll_bar_type::type, bool> scroll_bar_visible;
+  indexed_write_only<types::scroll_bar_type::type, bool> scroll_bar_enabled;
+  read_only<wnd<window_top>> first_child;
+  read_only<std::uint64_t> thread_id;
+  read_only<std::uint64_t> process_id;
+  read_write<bool> enabled;
+  // capture[mouse] = true/false: SetCapture/ReleaseCapture; capture[focus]: SetFocus.
+  // Both flags may be given at once (mouse first).
+  indexed_write_only<types::capture::type, bool> capture;
+
+  // ---- state ----
+  // Guards alive, waiting and extra_handlers. No other lock is taken while it is held,
+  // except that message routing calls extra_handlers under it.
+  detail::critical_section* lock;
+  wnd_init init;  // the parameters the window was created with
+  bool alive;     // cleared once, when the registry detaches the object
+  HWND handle;    // never changes
+  std::shared_ptr<impl> impl_ptr;
+  // Called with every event routed to this window (between pre_event and post_event).
+  std::vector<std::function<void(ev::base&)>> extra_handlers;
+  bool waiting;  // true while run_until waits on this window
+
+  // Called only by window_instance_t, which the registry's creators make.
+  window_top(HWND window, const wnd_init& init);
+  ~window_top() override;
+  window_top(const window_top&) = delete;
+  window_top& operator=(const window_top&) = delete;
+
+  // ---- hooks the window core calls; override in window classes ----
+  virtual void on_init() {}    // once, after registration (after apply_init)
+  virtual void on_detach() {}  // once, when the registry detaches a live object
+  virtual void apply_init() {} // once, after registration, before on_init (forms)
+  virtual bool can_close() { return true; }  // on the system close command
+  virtual void pre_event(ev::base&) {}       // before extra_handlers, for every routed event
+  virtual void post_event(ev::base&) {}      // after extra_handlers
+
+ protected:
+  // Intermediate window classes name no window_top constructor: the most derived class
+  // (window_instance_t) does. Reaching this one means the object was not made by the
+  // library, and it throws "invalid window creation - it should be created with new_".
+  window_top();
+};
+
+// Every window class derives from window_top through window_base, virtually.
+struct window_base : virtual window_top {};
+
+// Process-wide: GetActiveWindow and GetFocus as window objects (empty when none).
+// Bound during start-up.
+extern read_only<wnd<window_top>> active_window;
+extern read_only<wnd<window_top>> focus_window;
+
+}  // namespace orvo

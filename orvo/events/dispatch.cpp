@@ -1,0 +1,129 @@
+#include "orvo/events/dispatch.hpp"
+
+#include <mutex>
+
+#include "orvo/events/registered_messages.hpp"
+
+namespace orvo {
+
+using guard = std::lock_guard<detail::critical_section>;
+
+std::int32_t notification_code(std::uint32_t msg, std::uint64_t wparam, std::int64_t lparam) {
+  if (msg == WM_COMMAND) return static_cast<std::int32_t>((wparam >> 16) & 0xFFFF);
+  if (msg == WM_NOTIFY && lparam != 0)
+    return static_cast<std::int32_t>(reinterpret_cast<const NMHDR*>(static_cast<std::intptr_t>(lparam))->code);
+  return 0;
+}
+
+namespace {
+
+// A posted event of ours: the address is in the pending set, which is then left.
+std::shared_ptr<ev::base> take_posted_event(event_registry& registry, LPARAM lparam) {
+  const ev::new_event_base* posted = reinterpret_cast<const ev::new_event_base*>(lparam);
+  guard g(*registry.lock);
+  auto found = pending_posted_events.find(posted);
+  if (found == pending_posted_events.end()) return nullptr;
+  pending_posted_events.erase(found);
+  return posted->self;
+}
+
+}  // namespace
+
+std::shared_ptr<ev::base> make_event(event_registry& registry, const wnd<window_top>& sender, UINT msg,
+                                     WPARAM wparam, LPARAM lparam) {
+  if (new_event_message != 0 && msg == new_event_message && lparam != 0) {
+    if (std::shared_ptr<ev::base> posted = take_posted_event(registry, lparam)) return posted;
+  }
+
+  // The target: the child a WM_COMMAND or WM_NOTIFY names, when it holds a live object.
+  wnd<window_top> target = sender;
+  std::uint32_t id = msg;
+  if (msg == WM_COMMAND || msg == WM_NOTIFY) {
+    target = wnd<window_top>();
+    // A WM_NOTIFY without its structure names no child.
+    if (msg == WM_COMMAND || lparam != 0) {
+      const int control_id = msg == WM_COMMAND
+                                 ? static_cast<int>(wparam & 0xFFFF)
+                                 : static_cast<int>(reinterpret_cast<const NMHDR*>(lparam)->idFrom);
+      if (HWND child = GetDlgItem(sender.handle(), control_id)) target = find_window(child);
+    }
+    if (!target.alive() && msg == WM_COMMAND) {
+      target = sender;
+      id = menu_message;
+    }
+  }
+
+  std::shared_ptr<ev::base> event;
+  {
+    guard g(*registry.lock);
+    const bool by_code = id == WM_COMMAND || id == WM_NOTIFY;
+    const std::int32_t key = by_code ? notification_code(id, wparam, lparam) : static_cast<std::int32_t>(id);
+    for (const auto& kind : registry.kinds) {
+      if (!kind.first->matches(target)) continue;
+      const auto& table = by_code ? kind.second.notification_events : kind.second.message_events;
+      auto found = table.find(key);
+      if (found != table.end()) {
+        event = found->second->create();
+        break;
+      }
+    }
+  }
+  if (!event) {
+    event = std::make_shared<ev::base>();
+    event->call_default = true;
+  }
+  event->sender = sender;
+  event->target = target;
+  event->msg = id;
+  event->wparam = static_cast<std::uint64_t>(wparam);
+  event->lparam = static_cast<std::int64_t>(lparam);
+  return event;
+}
+
+bool dispatch_event(const std::shared_ptr<ev::base>& event, event_registry& registry) {
+  const bool from_child = (event->msg == WM_COMMAND || event->msg == WM_NOTIFY) && event->target.alive();
+  window_top* w = from_child ? event->target.object() : event->sender.object();
+  if (w == nullptr) return true;
+  const bool is_new_event = dynamic_cast<const ev::new_event_base*>(event.get()) != nullptr;
+  const bool is_reflectable = dynamic_cast<const ev::reflectable*>(event.get()) != nullptr;
+
+  guard g(*registry.lock);
+  auto binding = registry.handler_bindings.find(std::type_index(typeid(*event)));
+  if (binding != registry.handler_bindings.end()) {
+    (*binding->second)(w, *event);
+  } else if (is_new_event) {
+    deliver_new_event(w, *event, registry);
+  } else if (is_reflectable) {
+    run_handler_list(w->catch_all_list(), w, *event);
+  }
+
+  if (from_child || is_reflectable) {
+    const wnd<window_top> parent = w->parent.get();
+    if (parent.alive() && event->state == 0) {
+      if (is_new_event)
+        deliver_new_event(parent.object(), *event, registry);
+      else
+        run_handler_list(parent.object()->catch_all_list(), parent.object(), *event);
+    }
+  }
+  return true;
+}
+
+void deliver_new_event(window_top* window, const ev::base& event, event_registry& registry) {
+  guard g(*registry.lock);
+  // A copy: a listener may register listeners.
+  const std::vector<std::shared_ptr<detail::func_base>> listeners =
+      registry.new_event_listeners[std::type_index(typeid(event))];
+  for (const auto& listener : listeners) (*listener)(window, event);
+}
+
+void attach_default_handlers(event_registry& registry, window_top* window) {
+  guard g(*registry.lock);
+  const wnd<window_top> w = wnd_of(window);
+  for (const auto& kind : registry.kinds) {
+    if (!kind.first->matches(w)) continue;
+    for (const auto& adder : kind.second.default_handlers) (*adder)(window);
+  }
+}
+
+}  // namespace orvo

@@ -1,0 +1,67 @@
+// Handler dispatch: a message received by a registered window object becomes one event
+// (make_event), which is delivered to the right handler list and then reflected to the
+// parent's catch-all list (dispatch_event). attach_default_handlers puts a newly registered
+// window's default handlers on its lists.
+//
+// A control notification is thus seen, in this order, by the handlers on the control's list
+// for the event (those attached before registration, the control's default handler, those
+// attached later), then, unless one of them set `state`, by the parent's catch-all list
+// (on_event of the parent, on_form_event for a form, handlers attached later).
+//
+// Application code attaches handlers with add_handler<E>(wnd, function) below.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <type_traits>
+#include <typeindex>
+
+#include "orvo/core/window_registry.hpp"
+#include "orvo/events/event_registry.hpp"
+
+namespace orvo {
+
+// The notification code of a message: WM_COMMAND high word of wParam, WM_NOTIFY NMHDR code,
+// 0 for other messages.
+std::int32_t notification_code(std::uint32_t msg, std::uint64_t wparam, std::int64_t lparam);
+
+std::shared_ptr<ev::base> make_event(event_registry& registry, const wnd<window_top>& sender, UINT msg,
+                                     WPARAM wparam, LPARAM lparam);
+// Always true.
+bool dispatch_event(const std::shared_ptr<ev::base>& event, event_registry& registry);
+void deliver_new_event(window_top* window, const ev::base& event, event_registry& registry);
+void attach_default_handlers(event_registry& registry, window_top* window);
+
+// Appends a handler to the window's list of events E (the window must have E's interface:
+// a button for button::ev::clicked; any window for the window_top events). For the
+// catch-all list use E = ev::base. Throws "wnd_cast failed" when the window has no such list.
+template <class E, class T>
+void add_handler(const wnd<T>& window, std::function<void(const E&)> f) {
+  window_top* object = window.operator->();
+  handler_list list;
+  if constexpr (std::is_same<E, ev::base>::value) {
+    list = object->catch_all_list();
+  } else {
+    using H = typename E::handler_interface;
+    H* events = dynamic_cast<H*>(object);
+    if (events == nullptr) detail::throw_wnd_cast_failed();
+    list = events->lists[E::list_position];
+  }
+  add_handler<E>(list, std::move(f));
+}
+
+// Registers a listener of posted application events of type E (see post_event): called with
+// the receiving window for every such event that has no binding, in registration order.
+template <class E>
+void add_new_event_listener(std::function<void(const E&)> listener) {
+  event_registry& registry = event_registry::instance();
+  std::lock_guard<detail::critical_section> g(*registry.lock);
+  registry.new_event_listeners[std::type_index(typeid(E))].push_back(
+      std::make_shared<detail::event_func<E>>(std::move(listener)));
+}
+
+}  // namespace orvo

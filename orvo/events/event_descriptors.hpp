@@ -1,0 +1,103 @@
+// Descriptor objects through which the tables and the dispatcher handle every event type
+// alike:
+//   window_id::info<C>                identity of a window kind C; matches a window whose
+//                                     object is a live C
+//   create_event<E>                   makes a new E
+//   call_event_handler<C, E>          runs E's list of a C (or the catch-all list of a
+//                                     window that is not a C)
+//   add_default_event_handler<H, E>   appends the virtual H::on_<event> to E's list
+#pragma once
+
+#include <memory>
+#include <typeinfo>
+
+#include "orvo/core/window_top.hpp"
+#include "orvo/events/handler_list.hpp"
+
+namespace orvo {
+namespace detail {
+namespace window_id {
+
+struct typeinfo_holder {
+  explicit typeinfo_holder(const std::type_info& t) : type(t) {}
+  const std::type_info& type;
+};
+
+struct info_base {
+  virtual ~info_base() = default;
+  virtual bool matches(const wnd<window_top>& window) const = 0;
+  virtual const std::type_info& kind() const = 0;
+};
+
+template <class C>
+struct info : info_base, typeinfo_holder {
+  info() : typeinfo_holder(typeid(C)) {}
+  bool matches(const wnd<window_top>& window) const override {
+    window_top* object = window.object();
+    if (object == nullptr || dynamic_cast<C*>(object) == nullptr) return false;
+    return is_alive(object);
+  }
+  const std::type_info& kind() const override { return type; }
+};
+
+// Kinds are ordered by type_info::before of their class.
+struct kind_order {
+  bool operator()(const std::shared_ptr<info_base>& a, const std::shared_ptr<info_base>& b) const {
+    return a->kind().before(b->kind());
+  }
+};
+
+}  // namespace window_id
+
+struct create_event_base {
+  virtual ~create_event_base() = default;
+  virtual std::shared_ptr<ev::base> create() const = 0;
+};
+
+template <class E>
+struct create_event : create_event_base {
+  std::shared_ptr<ev::base> create() const override { return std::make_shared<E>(); }
+};
+
+struct call_event_handler_base {
+  virtual ~call_event_handler_base() = default;
+  virtual void operator()(window_top* window, const ev::base& event) const = 0;
+};
+
+template <class C, class E>
+struct call_event_handler : call_event_handler_base {
+  explicit call_event_handler(int pos = E::list_position) : position(pos) {}
+  void operator()(window_top* window, const ev::base& event) const override {
+    if (dynamic_cast<const E*>(&event) == nullptr) return;
+    C* object = dynamic_cast<C*>(window);
+    if (object == nullptr) {
+      run_handler_list(window->catch_all_list(), window, event);
+      return;
+    }
+    using H = typename E::handler_interface;
+    run_handler_list(static_cast<H*>(object)->lists[position], window, event);
+  }
+  int position;
+};
+
+struct add_default_event_handler_base {
+  virtual ~add_default_event_handler_base() = default;
+  virtual void operator()(window_top* window) const = 0;
+};
+
+template <class H, class E>
+struct add_default_event_handler : add_default_event_handler_base {
+  using handler = void (H::*)(const E&);
+  add_default_event_handler(handler f, int pos = E::list_position) : function(f), position(pos) {}
+  void operator()(window_top* window) const override {
+    H* object = dynamic_cast<H*>(window);
+    if (object == nullptr) return;
+    const handler f = function;
+    add_handler<E>(object->lists[position], [object, f](const E& e) { (object->*f)(e); });
+  }
+  handler function;
+  int position;
+};
+
+}  // namespace detail
+}  // namespace orvo
