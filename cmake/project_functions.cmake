@@ -6,9 +6,11 @@
 #       a static library of portable code. Native builds also make NAME_san, the same
 #       sources built with AddressSanitizer and UndefinedBehaviorSanitizer, for the tests;
 #       LINKS names portable libraries, and NAME_san links their _san variants.
-#   project_gtest(NAME SOURCES ... [LINKS lib ...] [ENVIRONMENT VAR=VALUE ...] [LABELS ...])
+#   project_gtest(NAME SOURCES ... [LINKS lib ...] [ENVIRONMENT VAR=VALUE ...] [LABELS ...]
+#                 [PROPERTIES NAME VALUE ...])
 #       a GoogleTest program whose test cases CTest runs one by one (through Wine in the
 #       Windows build). Natively it is built with the sanitizers: pass the _san libraries.
+#       PROPERTIES are further test properties for every case (RESOURCE_LOCK, FIXTURES_...).
 
 set(PROJECT_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
                             -fno-omit-frame-pointer)
@@ -40,7 +42,7 @@ function(portable_library name)
 endfunction()
 
 function(project_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;ENVIRONMENT;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;ENVIRONMENT;LABELS;PROPERTIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} project_gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
@@ -65,5 +67,5 @@ function(project_gtest name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" LABELS "${ARG_LABELS}")
+    PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" LABELS "${ARG_LABELS}" ${ARG_PROPERTIES})
 endfunction()

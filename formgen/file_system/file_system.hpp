@@ -38,6 +38,11 @@ bool read_file_bytes(const std::string& path, std::string& bytes);
 // folder, which then replaces the target. The old file stays whole when anything fails.
 bool replace_file_bytes(const std::string& path, const std::string& bytes);
 
+// Appends `bytes` to the end of the file, which is created when absent, in one write, so
+// that appends from several threads or processes never interleave; other readers and writers
+// are not denied. A read-only file is refused (Wine lets root write it). False on failure.
+bool append_file_bytes(const std::string& path, const std::string& bytes);
+
 // Reads a text file as text mode does (CR LF becomes LF), and makes it 8-bit text: a UTF-8
 // byte-order mark is skipped; UTF-16 with a byte-order mark (little or big endian) is converted
 // to the process code page on Windows (WideCharToMultiByte) and to UTF-8 natively.
@@ -46,5 +51,8 @@ bool read_text(const std::string& path, std::string& text);
 
 // Writes text as text mode does (LF becomes CR LF on Windows) through replace_file_bytes.
 bool write_text(const std::string& path, const std::string& text);
+
+// Appends text as text mode does (LF becomes CR LF on Windows) through append_file_bytes.
+bool append_text(const std::string& path, const std::string& text);
 
 }  // namespace formgen::fs

@@ -120,4 +120,13 @@ bool replace_file_bytes(const std::string& path, const std::string& bytes) {
     return false;
 }
 
+bool append_file_bytes(const std::string& path, const std::string& bytes) {
+    if (path.empty() || is_folder(path) || is_read_only(path)) return false;
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
+    return written && closed;
+}
+
 }  // namespace formgen::fs

@@ -142,4 +142,17 @@ bool replace_file_bytes(const std::string& path, const std::string& bytes) {
     return false;
 }
 
+bool append_file_bytes(const std::string& path, const std::string& bytes) {
+    if (path.empty() || is_folder(path) || is_read_only(path)) return false;
+    // Append access alone: every write lands at the end of the file, whoever else appends.
+    HANDLE file = CreateFileA(path.c_str(), FILE_APPEND_DATA,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+    return ok && written == bytes.size();
+}
+
 }  // namespace formgen::fs

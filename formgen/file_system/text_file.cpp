@@ -60,4 +60,12 @@ bool write_text(const std::string& path, const std::string& text) {
 #endif
 }
 
+bool append_text(const std::string& path, const std::string& text) {
+#ifdef _WIN32
+    return append_file_bytes(path, lf_to_crlf(text));
+#else
+    return append_file_bytes(path, text);
+#endif
+}
+
 }  // namespace formgen::fs

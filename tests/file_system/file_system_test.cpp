@@ -228,6 +228,32 @@ TEST_F(file_system, write_text_writes_text_mode_line_ends) {
     EXPECT_EQ(text, "a\nb\n");
 }
 
+TEST_F(file_system, append_text_creates_appends_in_text_mode_and_refuses_read_only_files) {
+    ASSERT_TRUE(fs::append_text(path("log.txt"), "one\n"));
+    ASSERT_TRUE(fs::append_text(path("log.txt"), "two\n"));
+#ifdef _WIN32
+    EXPECT_EQ(read_raw(path("log.txt")), "one\r\ntwo\r\n");
+#else
+    EXPECT_EQ(read_raw(path("log.txt")), "one\ntwo\n");
+#endif
+    set_read_only(path("log.txt"), true);
+    EXPECT_FALSE(fs::append_text(path("log.txt"), "three\n"));
+    set_read_only(path("log.txt"), false);
+    ASSERT_TRUE(make_folder(path("sub")));
+    EXPECT_FALSE(fs::append_text(path("sub"), "x\n"));
+    EXPECT_FALSE(fs::append_text(path("missing/log.txt"), "x\n"));
+#ifdef _WIN32
+    // Another program reading and writing the log does not stop an append.
+    HANDLE reader = CreateFileA(path("log.txt").c_str(), GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(fs::append_text(path("log.txt"), "four\n"));
+    CloseHandle(reader);
+    EXPECT_EQ(read_raw(path("log.txt")), "one\r\ntwo\r\nfour\r\n");
+#endif
+}
+
 #ifdef _WIN32
 // An editor holding the target open without sharing makes MoveFileExA fail for a moment;
 // the replacement waits for it.
