@@ -1,0 +1,19 @@
+#pragma once
+// Which orvo control class the generated code uses for a dialog statement.
+//
+// The input is the kind text the parser stores for each statement: the lower-cased keyword
+// ("ltext", "defpushbutton", ...) or, for a CONTROL statement with a quoted class,
+// "control/" + class followed by its styles, each after one blank
+// ("control/button bs_autocheckbox ws_tabstop").
+#include <string>
+#include <vector>
+
+namespace formgen {
+
+// The generator's class name for a kind text; empty when the statement gets no member.
+std::string control_class_for(const std::string& kind_text);
+
+// Every class name control_class_for can return, in ascending byte order.
+const std::vector<std::string>& generator_class_names();
+
+}  // namespace formgen

@@ -1,0 +1,110 @@
+#include "formgen/codegen/form_emission.hpp"
+
+#include "formgen/rc_script/text_helpers.hpp"
+
+namespace formgen {
+namespace {
+
+const std::vector<std::string>& events_of(const event_table& events, const std::string& control_class) {
+    static const std::vector<std::string> none;
+    const auto found = events.find(control_class);
+    return found == events.end() ? none : found->second;
+}
+
+// orvo::form_func<about,button::ev::clicked,ok_>
+std::string form_func_type(const std::string& form, const control_entry& control,
+                           const std::string& event) {
+    return "orvo::form_func<" + form + "," + control.control_class + "::ev::" + event + "," +
+           control.member + "_>";
+}
+
+}  // namespace
+
+// #include <orvo/controls/button.hpp>
+std::string control_includes(const form_model& model) {
+    std::string text;
+    for (const std::string& control_class : model.control_classes)
+        text += "\n#include <orvo/controls/" + control_class + ".hpp>";
+    return text;
+}
+
+// struct ok_ {};
+std::string control_classes(const form_model& model) {
+    std::string text;
+    for (const control_entry& control : model.controls) text += "\nstruct " + control.member + "_ {};";
+    return text;
+}
+
+// virtual void on_clicked(button::ev::clicked&, ok_) {}
+std::string notifications(const form_model& model, const event_table& events) {
+    std::string text;
+    for (const control_entry& control : model.controls)
+        for (const std::string& event : events_of(events, control.control_class))
+            text += "\nvirtual void on_" + event + "(" + control.control_class + "::ev::" + event +
+                    "&, " + control.member + "_) {}";
+    return text;
+}
+
+// wnd<button> ok;
+std::string control_declarations(const form_model& model) {
+    std::string text;
+    for (const control_entry& control : model.controls)
+        text += "\nwnd<" + control.control_class + "> " + control.member + ";";
+    return text;
+}
+
+// ok = wnd_cast<button>( child_by_id(1));
+std::string control_mappings(const form_model& model) {
+    std::string text;
+    for (const control_entry& control : model.controls)
+        text += "\n" + control.member + " = wnd_cast<" + control.control_class + ">( child_by_id(" +
+                control.id_expression + "));";
+    return text;
+}
+
+// { type_to_event_coll & notif = m_notifications[ ok];
+//   { orvo::form_func<about,button::ev::clicked,ok_>::func f = &about::on_clicked;
+//     orvo::form_func<...> * func = new orvo::form_func<...>(this,f);
+//
+//     notif[ typeid(button::ev::clicked) ] = form_func_ptr(func); }
+// }
+std::string event_mappings(const form_model& model, const event_table& events) {
+    const std::string form = form_name_of(model.form_file);
+    std::string text;
+    for (const control_entry& control : model.controls) {
+        text += "\n{ type_to_event_coll & notif = m_notifications[ " + control.member + "];";
+        for (const std::string& event : events_of(events, control.control_class)) {
+            const std::string func_type = form_func_type(form, control, event);
+            text += "\n  { " + func_type + "::func f = &" + form + "::on_" + event + ";";
+            text += "\n    " + func_type + " * func = new " + func_type + "(this,f); \n";
+            text += "\n    notif[ typeid(" + control.control_class + "::ev::" + event +
+                    ") ] = form_func_ptr(func); }";
+        }
+        text += "} \n";
+    }
+    return text;
+}
+
+std::string emit_form_header(const std::string& form_template, const form_model& model,
+                             const event_table& events) {
+    std::string text = form_template;
+    replace_all(text, "$control_includes$", control_includes(model));
+    replace_all(text, "$form$", form_name_of(model.form_file));
+    replace_all(text, "$form_id$", model.dialog_id);
+    replace_all(text, "$control_classes$", control_classes(model));
+    replace_all(text, "$notifications$", notifications(model, events));
+    replace_all(text, "$control_declarations$", control_declarations(model));
+    return text;
+}
+
+std::string emit_form_impl(const std::string& impl_template, const form_model& model,
+                           const event_table& events) {
+    std::string text = impl_template;
+    replace_all(text, "$form$", form_name_of(model.form_file));
+    replace_all(text, "$form_id$", model.dialog_id);
+    replace_all(text, "$control_mappings$", control_mappings(model));
+    replace_all(text, "$event_mappings$", event_mappings(model, events));
+    return text;
+}
+
+}  // namespace formgen

@@ -1,0 +1,52 @@
+#include "formgen/codegen/form_sources.hpp"
+
+#include "formgen/file_system/file_system.hpp"
+
+#include <sstream>
+
+namespace formgen {
+namespace {
+
+const std::string form_suffix = "_form_resource.h";
+
+bool has_form_file_name(const std::string& name) {
+    const std::size_t at = name.find(form_suffix);
+    return at != std::string::npos && at + form_suffix.size() == name.size();
+}
+
+void search(const std::string& folder, std::vector<form_source>& found) {
+    std::vector<fs::folder_entry> entries;
+    if (!fs::list_folder(folder, entries)) throw folder_unlistable("cannot list the folder " + folder);
+    for (const fs::folder_entry& entry : entries) {
+        const std::string path = folder + "/" + entry.name;
+        form_source source;
+        if (read_form_source(path, source))
+            found.push_back(std::move(source));
+        else if (entry.is_folder && !entry.is_link)
+            search(path, found);
+    }
+}
+
+}  // namespace
+
+bool read_form_source(const std::string& path, form_source& source) {
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    if (!has_form_file_name(name)) return false;
+    const std::string impl_file = path + ".hpp";
+    if (!fs::exists(impl_file)) return false;
+    std::string text;
+    if (!fs::read_text(path, text)) return false;
+    std::istringstream words(text);
+    std::string first, second;
+    if (!(words >> first >> second)) return false;
+    source = form_source{path, impl_file, second};
+    return true;
+}
+
+std::vector<form_source> find_form_sources(const std::string& folder) {
+    std::vector<form_source> found;
+    search(folder, found);
+    return found;
+}
+
+}  // namespace formgen
