@@ -1,0 +1,1 @@
+// IDD_MISSING this form names no dialog of the script

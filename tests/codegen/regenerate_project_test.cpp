@@ -1,0 +1,330 @@
+#include "formgen/codegen/regenerate_project.hpp"
+
+#include "codegen/scratch_folder.hpp"
+#include "formgen/codegen/control_kinds.hpp"
+#include "formgen/codegen/event_table.hpp"
+#include "formgen/file_system/file_system.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace formgen {
+namespace {
+
+using test_support::modification_time;
+using test_support::read_bytes;
+using test_support::scratch_folder;
+using test_support::set_modification_time;
+
+const std::string shipped_templates = std::string(PROJECT_SOURCE_DIR_TEXT) + "/orvo_templates";
+
+const char* const two_dialogs_rc =
+    "#include \"resource.h\"\n"
+    "IDD_ABOUTBOX DIALOGEX 0, 0, 170, 62\n"
+    "STYLE DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION\n"
+    "CAPTION \"About\"\n"
+    "BEGIN\n"
+    "    LTEXT           \"Version 1.0\",IDC_STATIC,42,14,114,8\n"
+    "    DEFPUSHBUTTON   \"OK\",IDOK,113,41,50,14,WS_GROUP\n"
+    "END\n"
+    "IDD_MAIN DIALOG 0, 0, 200, 100\n"
+    "BEGIN\n"
+    "    EDITTEXT        IDC_NAME,7,7,100,14,ES_AUTOHSCROLL\n"
+    "    CONTROL         \"\",IDC_LIST1,\"SysListView32\",LVS_REPORT | WS_BORDER,7,26,180,60\n"
+    "END\n";
+
+// A small project: the script, one or more declared forms with empty companions.
+struct project_fixture {
+    scratch_folder folder;
+    monitor_slot slot;
+
+    explicit project_fixture(const std::string& name, const std::string& script = two_dialogs_rc)
+        : folder(name) {
+        slot.project_folder = folder.path();
+        slot.project_file = folder.path() + "/p.vcproj";
+        slot.resource_script = folder.write("p.rc", script);
+        slot.template_folder = shipped_templates;
+        slot.active = true;
+        folder.write("p.vcproj", "");
+    }
+    std::string declare(const std::string& form, const std::string& dialog) {
+        folder.write(form + "_form_resource.h.hpp", "");
+        return folder.write(form + "_form_resource.h", "// " + dialog + "\n");
+    }
+};
+
+std::string text_of(const std::string& path) {
+    std::string text;
+    fs::read_text(path, text);
+    return text;
+}
+
+std::string second_word(const std::string& text) {
+    std::istringstream words(text);
+    std::string first, second;
+    words >> first >> second;
+    return second;
+}
+
+std::vector<form_file_action> actions_of(const generation_report& report) {
+    std::vector<form_file_action> actions;
+    for (const form_file_outcome& file : report.files) actions.push_back(file.action);
+    return actions;
+}
+
+using A = form_file_action;
+
+constexpr std::int64_t year_2001 = 126227808000000000LL;   // 2001-01-01 as a FILETIME
+
+TEST(regenerate_project, writes_the_forms_then_leaves_unchanged_text_and_its_time_alone) {
+    project_fixture project("regenerate_unchanged");
+    const std::string form = project.declare("about", "IDD_ABOUTBOX");
+    const std::string impl = form + ".hpp";
+
+    const generation_report first = regenerate_project(project.slot);
+    ASSERT_EQ(first.status, generation_status::done) << first.message;
+    ASSERT_EQ(first.files.size(), 2u);
+    EXPECT_EQ(first.files[0].path, form);
+    EXPECT_EQ(first.files[1].path, impl);
+    EXPECT_EQ(actions_of(first), (std::vector<A>{A::written, A::written}));
+
+    const std::string header = text_of(form);
+    EXPECT_EQ(second_word(header), "IDD_ABOUTBOX");   // still a declared form
+    EXPECT_NE(header.find("class about : public orvo::form"), std::string::npos) << header;
+    EXPECT_NE(header.find("\nwnd<button> ok;"), std::string::npos) << header;
+    EXPECT_NE(header.find("\nvirtual void on_clicked(button::ev::clicked&, ok_) {}"), std::string::npos);
+    EXPECT_NE(text_of(impl).find("\nok = wnd_cast<button>( child_by_id(1));"), std::string::npos);
+
+    set_modification_time(form, year_2001);
+    set_modification_time(impl, year_2001);
+    const generation_report second = regenerate_project(project.slot);
+    EXPECT_EQ(second.status, generation_status::done);
+    EXPECT_EQ(actions_of(second), (std::vector<A>{A::unchanged, A::unchanged}));
+    EXPECT_EQ(modification_time(form), year_2001);
+    EXPECT_EQ(modification_time(impl), year_2001);
+    EXPECT_EQ(text_of(form), header);
+
+    // Nothing but the project's own files: the replacement leaves no temporary file behind.
+    std::vector<fs::folder_entry> entries;
+    ASSERT_TRUE(fs::list_folder(project.folder.path(), entries));
+    std::set<std::string> names;
+    for (const auto& entry : entries) names.insert(entry.name);
+    EXPECT_EQ(names, (std::set<std::string>{"p.rc", "p.vcproj", "about_form_resource.h",
+                                            "about_form_resource.h.hpp"}));
+}
+
+TEST(regenerate_project, writes_text_mode_line_ends) {
+    project_fixture project("regenerate_line_ends");
+    const std::string form = project.declare("about", "IDD_ABOUTBOX");
+    ASSERT_EQ(regenerate_project(project.slot).status, generation_status::done);
+    for (const std::string& path : {form, form + ".hpp"}) {
+        const std::string bytes = read_bytes(path);
+        const auto line_feeds = std::count(bytes.begin(), bytes.end(), '\n');
+        const auto returns = std::count(bytes.begin(), bytes.end(), '\r');
+        ASSERT_GT(line_feeds, 10) << path;
+#ifdef _WIN32
+        EXPECT_EQ(returns, line_feeds) << path;
+        for (std::size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
+            ASSERT_TRUE(at > 0 && bytes[at - 1] == '\r') << path << " at " << at;
+#else
+        EXPECT_EQ(returns, 0) << path;
+#endif
+    }
+}
+
+TEST(regenerate_project, leaves_a_read_only_form_file_as_it_is) {
+    project_fixture project("regenerate_read_only");
+    const std::string form = project.declare("about", "IDD_ABOUTBOX");
+    const std::string before = read_bytes(form);
+    test_support::set_read_only(form, true);
+
+    const generation_report report = regenerate_project(project.slot);
+    EXPECT_EQ(report.status, generation_status::done) << report.message;
+    ASSERT_EQ(report.files.size(), 2u);
+    EXPECT_EQ(report.files[0].action, A::skipped);
+    EXPECT_EQ(report.files[0].reason, "read-only");
+    EXPECT_EQ(report.files[1].action, A::written);
+    EXPECT_EQ(read_bytes(form), before);
+    EXPECT_TRUE(fs::is_read_only(form));
+    test_support::set_read_only(form, false);
+}
+
+TEST(regenerate_project, leaves_the_files_of_a_form_without_its_dialog_untouched) {
+    project_fixture project("regenerate_no_dialog");
+    const std::string about = project.declare("about", "IDD_ABOUTBOX");
+    const std::string lost = project.declare("lost", "IDD_LOST");
+    set_modification_time(lost, year_2001);
+    set_modification_time(lost + ".hpp", year_2001);
+
+    const generation_report report = regenerate_project(project.slot);
+    EXPECT_EQ(report.status, generation_status::done) << report.message;
+    for (const form_file_outcome& file : report.files) {
+        if (file.path.rfind(lost, 0) == 0) {
+            EXPECT_EQ(file.action, A::skipped) << file.path;
+            EXPECT_NE(file.reason.find("IDD_LOST"), std::string::npos) << file.reason;
+        } else {
+            EXPECT_EQ(file.action, A::written) << file.path;
+        }
+    }
+    EXPECT_EQ(report.files.size(), 4u);
+    EXPECT_EQ(read_bytes(lost), "// IDD_LOST\n");
+    EXPECT_EQ(read_bytes(lost + ".hpp"), "");
+    EXPECT_EQ(modification_time(lost), year_2001);
+    EXPECT_EQ(modification_time(lost + ".hpp"), year_2001);
+    EXPECT_EQ(second_word(text_of(about)), "IDD_ABOUTBOX");
+    EXPECT_NE(text_of(about + ".hpp"), "");
+}
+
+// Any template missing: nothing of the project is written in that run.
+TEST(regenerate_project, writes_nothing_when_a_template_cannot_be_read) {
+    for (const char* missing : {"events.orvo.hpp", "form.orvo.hpp", "form_impl.orvo.hpp"}) {
+        project_fixture project("regenerate_no_template");
+        scratch_folder templates("templates");
+        for (const char* name : {"events.orvo.hpp", "form.orvo.hpp", "form_impl.orvo.hpp"})
+            if (std::string(name) != missing) templates.write(name, read_bytes(shipped_templates + "/" + name));
+        project.slot.template_folder = templates.path();
+        const std::string about = project.declare("about", "IDD_ABOUTBOX");
+        const std::string main = project.declare("main", "IDD_MAIN");
+
+        const generation_report report = regenerate_project(project.slot);
+        EXPECT_EQ(report.status, generation_status::failed) << missing;
+        EXPECT_NE(report.message.find(missing), std::string::npos) << report.message;
+        EXPECT_EQ(read_bytes(about), "// IDD_ABOUTBOX\n") << missing;
+        EXPECT_EQ(read_bytes(main), "// IDD_MAIN\n") << missing;
+        EXPECT_EQ(read_bytes(about + ".hpp"), "") << missing;
+        EXPECT_EQ(read_bytes(main + ".hpp"), "") << missing;
+    }
+}
+
+TEST(regenerate_project, does_not_take_an_unreadable_script_for_an_empty_one) {
+    project_fixture project("regenerate_no_script");
+    const std::string form = project.declare("about", "IDD_ABOUTBOX");
+    project.slot.resource_script = project.folder.path() + "/missing.rc";
+
+    const generation_report report = regenerate_project(project.slot);
+    EXPECT_EQ(report.status, generation_status::script_unreadable);
+    EXPECT_TRUE(report.files.empty());
+    EXPECT_EQ(read_bytes(form), "// IDD_ABOUTBOX\n");
+    EXPECT_EQ(read_bytes(form + ".hpp"), "");
+}
+
+#ifdef _WIN32
+// An editor saving the script may hold it open without sharing for a moment.
+TEST(regenerate_project, reports_a_locked_script_as_unreadable) {
+    project_fixture project("regenerate_locked_script");
+    const std::string form = project.declare("about", "IDD_ABOUTBOX");
+    HANDLE lock = CreateFileA(project.slot.resource_script.c_str(), GENERIC_READ | GENERIC_WRITE, 0,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    const generation_report report = regenerate_project(project.slot);
+    CloseHandle(lock);
+    EXPECT_EQ(report.status, generation_status::script_unreadable);
+    EXPECT_EQ(read_bytes(form), "// IDD_ABOUTBOX\n");
+    EXPECT_EQ(regenerate_project(project.slot).status, generation_status::done);
+}
+
+// The new text goes to a temporary file that then replaces the form file; when the
+// replacement fails the old file stays whole and the temporary file goes.
+TEST(regenerate_project, keeps_the_old_file_when_its_replacement_fails) {
+    project_fixture project("regenerate_replace_fails");
+    const std::string form = project.declare("about", "IDD_ABOUTBOX");
+    HANDLE holder = CreateFileA(form.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                                nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    const generation_report report = regenerate_project(project.slot);
+    CloseHandle(holder);
+
+    EXPECT_EQ(report.status, generation_status::failed);
+    ASSERT_EQ(report.files.size(), 2u);
+    EXPECT_EQ(report.files[0].action, A::skipped);
+    EXPECT_EQ(report.files[0].reason, "cannot be written");
+    EXPECT_EQ(report.files[1].action, A::written);
+    EXPECT_EQ(read_bytes(form), "// IDD_ABOUTBOX\n");
+    std::vector<fs::folder_entry> entries;
+    ASSERT_TRUE(fs::list_folder(project.folder.path(), entries));
+    EXPECT_EQ(entries.size(), 4u);
+}
+#endif
+
+TEST(regenerate_project, generates_below_a_folder_with_a_non_ascii_name) {
+    // The project lies in <scratch>/Projekt_Müller_<n>/project_<m>.
+    scratch_folder parent(test_support::non_ascii_folder_name());
+    const std::string scratch_root = std::string(PROJECT_BINARY_DIR_TEXT) + "/scratch/";
+    project_fixture project(parent.path().substr(scratch_root.size()) + "/project");
+    ASSERT_NE(project.folder.path().find(test_support::non_ascii_folder_name()), std::string::npos);
+    const std::string form = project.declare("about", "IDD_ABOUTBOX");
+    const generation_report report = regenerate_project(project.slot);
+    EXPECT_EQ(report.status, generation_status::done) << report.message;
+    EXPECT_EQ(actions_of(report), (std::vector<A>{A::written, A::written}));
+    EXPECT_NE(text_of(form).find("class about"), std::string::npos);
+}
+
+TEST(regenerate_project, check_only_reports_stale_files_without_writing) {
+    project_fixture project("regenerate_check");
+    const std::string form = project.declare("about", "IDD_ABOUTBOX");
+    const generation_report stale = regenerate_project(project.slot, generation_mode::check_only);
+    EXPECT_EQ(actions_of(stale), (std::vector<A>{A::written, A::written}));
+    EXPECT_EQ(read_bytes(form), "// IDD_ABOUTBOX\n");
+    ASSERT_EQ(regenerate_project(project.slot).status, generation_status::done);
+    const generation_report fresh = regenerate_project(project.slot, generation_mode::check_only);
+    EXPECT_EQ(actions_of(fresh), (std::vector<A>{A::unchanged, A::unchanged}));
+}
+
+TEST(regenerate_project, without_form_files_reads_nothing) {
+    project_fixture project("regenerate_no_forms");
+    project.slot.resource_script = project.folder.path() + "/missing.rc";
+    project.slot.template_folder = project.folder.path() + "/no templates";
+    const generation_report report = regenerate_project(project.slot);
+    EXPECT_EQ(report.status, generation_status::done);
+    EXPECT_TRUE(report.files.empty());
+}
+
+TEST(regenerate_project, reports_a_project_folder_it_cannot_list) {
+    monitor_slot slot;
+    slot.project_folder = std::string(PROJECT_BINARY_DIR_TEXT) + "/no such project";
+    slot.template_folder = shipped_templates;
+    EXPECT_EQ(regenerate_project(slot).status, generation_status::failed);
+}
+
+// The event table names one line per generator class.
+TEST(shipped_templates, list_every_generator_class_once) {
+    std::string text;
+    ASSERT_TRUE(fs::read_text(shipped_templates + "/events.orvo.hpp", text));
+    std::istringstream lines(text);
+    std::vector<std::string> classes;
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string first;
+        if (words >> first) classes.push_back(first);
+    }
+    std::sort(classes.begin(), classes.end());
+    EXPECT_EQ(classes, generator_class_names());
+    const event_table events = parse_event_table(text);
+    EXPECT_EQ(events.at("check_box"), events.at("button"));
+    EXPECT_EQ(events.at("radio_button"), events.at("button"));
+    EXPECT_EQ(events.at("group_box"), events.at("button"));
+    EXPECT_EQ(events.at("multi_edit"), events.at("edit"));
+}
+
+TEST(shipped_templates, keep_the_dialog_as_the_second_word_of_the_form_header) {
+    std::string text;
+    ASSERT_TRUE(fs::read_text(shipped_templates + "/form.orvo.hpp", text));
+    EXPECT_EQ(second_word(text), "$form_id$");
+    for (const char* placeholder : {"$control_includes$", "$form$", "$control_classes$", "$notifications$",
+                                    "$control_declarations$"})
+        EXPECT_NE(text.find(placeholder), std::string::npos) << placeholder;
+    ASSERT_TRUE(fs::read_text(shipped_templates + "/form_impl.orvo.hpp", text));
+    for (const char* placeholder : {"$form$", "$control_mappings$", "$event_mappings$"})
+        EXPECT_NE(text.find(placeholder), std::string::npos) << placeholder;
+}
+
+}  // namespace
+}  // namespace formgen
