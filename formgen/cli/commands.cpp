@@ -1,6 +1,7 @@
 #include "formgen/cli/commands.hpp"
 
 #include "formgen/cli/dump_command.hpp"
+#include "formgen/cli/generate_command.hpp"
 
 #include <iterator>
 
@@ -11,6 +12,10 @@ namespace {
 // Every command of the tool. A new command is one more row.
 const command commands[] = {
     {"dump", "FILE.rc", "print every control of every dialog as one JSON object per line", run_dump},
+    {"generate", "FOLDER [--script FILE.rc] [--templates DIR]",
+     "rewrite the project's form files from its resource script, now", run_generate},
+    {"check", "FOLDER [--script FILE.rc] [--templates DIR]",
+     "report form files that generate would change, without writing; exit 1 if any", run_check},
 };
 
 void print_usage(std::ostream& stream) {

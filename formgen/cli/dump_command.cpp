@@ -1,6 +1,7 @@
 #include "formgen/cli/dump_command.hpp"
 
 #include "formgen/cli/json_text.hpp"
+#include "formgen/codegen/identifier_naming.hpp"
 #include "formgen/file_system/file_system.hpp"
 #include "formgen/rc_script/parser.hpp"
 
@@ -31,13 +32,22 @@ int run_dump(const std::vector<std::string>& arguments, std::ostream& out, std::
     std::string lines;
     for (const auto& [resource, items] : index) {
         if (resource.type != "dialog") continue;
-        for (const auto& item : items) {
+        // The names the generator gives the dialog's controls; empty for a statement without member.
+        const std::vector<control_entry> controls = name_dialog_controls(items);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const resource_key& item = items[i];
             lines += "{\"dialog\": ";
             append_json_string(lines, resource.name);
             lines += ", \"identifier\": ";
             append_json_string(lines, item.name);
             lines += ", \"kind\": ";
             append_json_string(lines, item.type);
+            lines += ", \"class\": ";
+            append_json_string(lines, controls[i].control_class);
+            lines += ", \"member\": ";
+            append_json_string(lines, controls[i].member);
+            lines += ", \"id_expression\": ";
+            append_json_string(lines, controls[i].id_expression);
             lines += "}\n";
         }
     }

@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -215,6 +217,24 @@ TEST(regenerate_project, does_not_take_an_unreadable_script_for_an_empty_one) {
     EXPECT_EQ(read_bytes(form + ".hpp"), "");
 }
 
+#ifndef _WIN32
+// The new text reaches the form file by replacing it, not by rewriting it in place: a reader
+// that opened the old file before still sees the old text whole. (Windows refuses to replace
+// a file that is open at all, which keeps_the_old_file_when_its_replacement_fails covers.)
+TEST(regenerate_project, replaces_a_form_file_instead_of_rewriting_it) {
+    project_fixture project("regenerate_replaces");
+    const std::string form = project.declare("about", "IDD_ABOUTBOX");
+    std::string seen(64, '\0');
+    std::FILE* reader = std::fopen(form.c_str(), "rb");
+    ASSERT_NE(reader, nullptr);
+    ASSERT_EQ(regenerate_project(project.slot).status, generation_status::done);
+    seen.resize(std::fread(&seen[0], 1, seen.size(), reader));
+    std::fclose(reader);
+    EXPECT_EQ(seen, "// IDD_ABOUTBOX\n");
+    EXPECT_NE(text_of(form).find("class about"), std::string::npos);
+}
+#endif
+
 #ifdef _WIN32
 // An editor saving the script may hold it open without sharing for a moment.
 TEST(regenerate_project, reports_a_locked_script_as_unreadable) {
@@ -250,6 +270,24 @@ TEST(regenerate_project, keeps_the_old_file_when_its_replacement_fails) {
     std::vector<fs::folder_entry> entries;
     ASSERT_TRUE(fs::list_folder(project.folder.path(), entries));
     EXPECT_EQ(entries.size(), 4u);
+}
+
+// A form file held open without delete sharing for a moment is written once it is let go.
+TEST(regenerate_project, waits_out_a_short_sharing_violation) {
+    project_fixture project("regenerate_short_lock");
+    const std::string form = project.declare("about", "IDD_ABOUTBOX");
+    HANDLE holder = CreateFileA(form.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                                nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    std::thread release([holder] {
+        Sleep(200);
+        CloseHandle(holder);
+    });
+    const generation_report report = regenerate_project(project.slot);
+    release.join();
+    EXPECT_EQ(report.status, generation_status::done) << report.message;
+    EXPECT_EQ(actions_of(report), (std::vector<A>{A::written, A::written}));
+    EXPECT_NE(text_of(form).find("class about"), std::string::npos);
 }
 #endif
 

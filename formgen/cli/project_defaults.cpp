@@ -1,0 +1,96 @@
+#include "formgen/cli/project_defaults.hpp"
+
+#include "formgen/file_system/file_system.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <climits>
+#include <unistd.h>
+#endif
+
+namespace formgen::cli {
+namespace {
+
+const char* const template_folder_name = "orvo_templates";
+
+std::string join(const std::string& folder, const std::string& name) {
+    return !folder.empty() && folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+// "C:/a/b" -> "C:/a", "C:/a" -> "C:/", "/a" -> "/"; a root comes back unchanged.
+std::string parent_of(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return path;
+    if (slash + 1 == path.size()) return path;   // "C:/" or "/"
+    const std::string parent = path.substr(0, slash);
+    return parent.empty() || parent.back() == ':' ? parent + "/" : parent;
+}
+
+// Any entry of that exact name counts, a file as well; a folder that cannot be listed holds none.
+bool contains_template_folder(const std::string& folder) {
+    std::vector<fs::folder_entry> entries;
+    if (!fs::list_folder(folder, entries)) return false;
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const fs::folder_entry& entry) { return entry.name == template_folder_name; });
+}
+
+bool has_rc_extension(const std::string& name) {
+    const std::size_t dot = name.find_last_of('.');
+    return dot != std::string::npos && name.compare(dot, std::string::npos, ".rc") == 0;
+}
+
+}  // namespace
+
+std::string generic_absolute(const std::string& path) {
+    std::string absolute = fs::absolute_path(path);
+    std::replace(absolute.begin(), absolute.end(), '\\', '/');
+    return absolute;
+}
+
+std::string first_resource_script(const std::string& folder) {
+    std::vector<fs::folder_entry> entries;
+    if (!fs::list_folder(folder, entries)) throw std::runtime_error("cannot list the folder " + folder);
+    for (const fs::folder_entry& entry : entries) {
+        const std::string path = join(folder, entry.name);
+        if (has_rc_extension(entry.name)) return path;
+        if (entry.is_folder && !entry.is_link) {
+            const std::string found = first_resource_script(path);
+            if (!found.empty()) return found;
+        }
+    }
+    return {};
+}
+
+std::string program_folder() {
+    std::string path;
+#ifdef _WIN32
+    char buffer[2048];
+    const DWORD size = GetModuleFileNameA(nullptr, buffer, sizeof buffer);
+    if (size > 0 && size < sizeof buffer) path.assign(buffer, size);
+#else
+    char buffer[PATH_MAX];
+    const ssize_t size = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (size > 0) path.assign(buffer, static_cast<std::size_t>(size));
+#endif
+    if (path.empty()) return generic_absolute(".");
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return parent_of(path);
+}
+
+std::string locate_template_folder(const std::string& start) {
+    std::string folder = start;
+    while (!contains_template_folder(folder)) {
+        const std::string parent = parent_of(folder);
+        if (parent == folder) break;
+        folder = parent;
+    }
+    if (!contains_template_folder(folder)) folder = generic_absolute(".");
+    return contains_template_folder(folder) ? join(folder, template_folder_name) : folder;
+}
+
+}  // namespace formgen::cli
