@@ -4,6 +4,12 @@
 // resource script changes, and every change made here is lost. To react to the controls,
 // derive a class from address_book and override the on_<event> handlers declared below; the
 // second argument of a handler (the control's tag) tells the controls of one kind apart.
+// For a button "ok", for example:
+//
+//     struct my_address_book : address_book {
+//         void on_clicked(orvo::ctrl::button::ev::clicked&, ok_) override { ... }
+//     };
+//     orvo::new_<my_address_book>();
 //
 // The second word of the first line names the dialog: formgen finds the form by it, so a
 // template for this file must keep it there.

@@ -297,6 +297,9 @@ TEST(regenerate_project, generates_below_a_folder_with_a_non_ascii_name) {
     const std::string scratch_root = std::string(PROJECT_BINARY_DIR_TEXT) + "/scratch/";
     project_fixture project(parent.path().substr(scratch_root.size()) + "/project");
     ASSERT_NE(project.folder.path().find(test_support::non_ascii_folder_name()), std::string::npos);
+    const std::string name = test_support::non_ascii_folder_name();
+    ASSERT_TRUE(std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        << "the process code page has no letter u with diaeresis";
     const std::string form = project.declare("about", "IDD_ABOUTBOX");
     const generation_report report = regenerate_project(project.slot);
     EXPECT_EQ(report.status, generation_status::done) << report.message;

@@ -1,0 +1,25 @@
+// Identifiers of kinds.rc.
+#define IDD_KINDS       100
+#define IDC_ANIMATION   1000
+#define IDC_PUSH        1001
+#define IDC_CHECK       1002
+#define IDC_COMBO       1003
+#define IDC_DATE        1004
+#define IDC_NAME        1005
+#define IDC_GROUP       1006
+#define IDC_HEADER      1007
+#define IDC_RIGHT       1008
+#define IDC_ITEMS       1009
+#define IDC_LIST1       1010
+#define IDC_MONTH       1011
+#define IDC_NOTES       1012
+#define IDC_PROGRESS    1013
+#define IDC_RADIO       1014
+#define IDC_REBAR       1015
+#define IDC_SCROLL      1016
+#define IDC_SLIDER      1017
+#define IDC_SPIN        1018
+#define IDC_STATUS      1019
+#define IDC_TABS        1020
+#define IDC_TOOLS       1021
+#define IDC_TREE        1022
