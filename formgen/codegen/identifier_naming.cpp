@@ -39,9 +39,10 @@ const std::set<std::string>& reserved_names() {
             "true", "try", "typedef", "typeid", "typename", "union", "unsigned", "using",
             "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
             // Names the generated code uses inside the form class: a member of the same name
-            // would hide them there (wnd_cast<button> would read the member).
+            // would hide them there (wnd_cast<button> would read the member), or clash with
+            // the dialog constant the library reads from every form class.
             "wnd", "wnd_cast", "child_by_id", "m_notifications", "type_to_event_coll",
-            "form_func_ptr", "notif",
+            "form_func_ptr", "notif", "dialog_id",
             // Lower-case object-like macros of <windows.h> that do not expand to a name.
             "near", "far", "pascal", "cdecl", "interface", "hyper", "errno", "environ",
             "stdin", "stdout", "stderr",

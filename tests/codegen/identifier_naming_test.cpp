@@ -56,6 +56,7 @@ TEST(member_name_for, makes_names_that_compile) {
         {"IDC_LIST_CTRL", "list_ctrl_"},
         {"IDC_WND", "wnd_"},
         {"IDC_NOTIF", "notif_"},
+        {"IDC_DIALOG_ID", "dialog_id_"},
         {"IDC_NEAR", "near_"},
         {"IDC_EDT1", "edt1_"},
         // similar names that are free
