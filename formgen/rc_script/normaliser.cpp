@@ -56,25 +56,81 @@ void for_each_line(const std::string& text, Function each) {
     }
 }
 
-// One line of strip_comments. `line` holds the raw line and receives the result.
-void strip_line_comments(std::string& line, bool& in_block_comment) {
-    trim(line);
-    const std::size_t line_comment = outside_quotes(line.find("//"), line);
-    if (line_comment != std::string::npos) line.erase(line_comment);
-    const std::size_t open = outside_quotes(line.find("/*"), line);
-    const std::size_t close = outside_quotes(line.find("*/"), line);
-    if (open == std::string::npos && close != std::string::npos) {
-        line.erase(0, close + 2);
-        in_block_comment = false;
-    } else if (open != std::string::npos && close != std::string::npos) {
-        // Kept as text before "/*" plus text after "*/", even when "*/" comes first.
-        line = line.substr(0, open) + line.substr(close + 2);
-    } else if (open != std::string::npos) {
-        line.erase(open);
-        in_block_comment = true;
-    } else if (in_block_comment) {
-        line.clear();
+// memchr, which must not be given the null data of an empty view.
+bool holds(std::string_view text, char c) {
+    return !text.empty() && std::memchr(text.data(), c, text.size()) != nullptr;
+}
+
+bool in_quotes_at(std::string_view line, std::size_t position) {
+    std::size_t quotes = 0;
+    for (std::size_t i = 0; i < position; ++i) quotes += line[i] == '"';
+    return quotes % 2 == 1;
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && chars::is_space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && chars::is_space(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// One line of strip_comments: the text that remains of `line`, which is either a part of
+// `line` or, when a block comment sits inside the line, the two outer parts put together in
+// `joined`.
+//
+// Only the first "//", the first "/*" and the first "*/" of the line count, each only when an
+// even number of double quotes stands before it (outside quoted text). Everything is found in
+// one pass over the line.
+std::string_view strip_line_comments(std::string_view line, bool& in_block_comment, std::string& joined) {
+    constexpr std::size_t none = std::string_view::npos;
+    line = trimmed(line);
+    // Every comment marker holds a slash; most lines have none.
+    if (!holds(line, '/')) return in_block_comment ? std::string_view() : line;
+    std::size_t line_comment = none, open = none, close = none;
+    bool open_in_quotes = false, close_in_quotes = false;
+    bool in_quotes = false;
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            in_quotes = !in_quotes;
+            continue;
+        }
+        const char next = line[i + 1];
+        if (c == '/' && next == '/' && line_comment == none) {
+            line_comment = i;
+            if (!in_quotes) break;  // the line ends here; what follows cannot matter
+        }
+        if (c == '/' && next == '*' && open == none) {
+            open = i;
+            open_in_quotes = in_quotes;
+        }
+        if (c == '*' && next == '/' && close == none) {
+            close = i;
+            close_in_quotes = in_quotes;
+        }
     }
+    // Like outside_quotes, position 0 counts as outside.
+    if (line_comment != none && (line_comment == 0 || !in_quotes_at(line, line_comment))) {
+        line = line.substr(0, line_comment);
+        if (open != none && open + 2 > line.size()) open = none;
+        if (close != none && close + 2 > line.size()) close = none;
+    }
+    if (open != none && open_in_quotes && open != 0) open = none;
+    if (close != none && close_in_quotes && close != 0) close = none;
+    if (open == none && close != none) {
+        in_block_comment = false;
+        return line.substr(close + 2);
+    }
+    if (open != none && close != none) {
+        // Kept as text before "/*" plus text after "*/", even when "*/" comes first.
+        joined.assign(line.data(), open);
+        joined.append(line.substr(close + 2));
+        return joined;
+    }
+    if (open != none) {
+        in_block_comment = true;
+        return line.substr(0, open);
+    }
+    return in_block_comment ? std::string_view() : line;
 }
 
 class normaliser {
@@ -82,9 +138,13 @@ public:
     explicit normaliser(std::string& out) : out_(out) {}
 
     // One line after comment stripping.
-    void line(std::string& text) {
-        trim(text);
-        if (!text.empty() && text[0] == '#') text.clear();
+    void line(std::string_view text) {
+        text = trimmed(text);
+        if (!text.empty() && text[0] == '#') text = std::string_view();
+        if (!holds(text, '{') && !holds(text, '}')) {
+            piece(text, false);
+            return;
+        }
         // Braces outside quoted text split the line; quoted braces (a caption "Main { window }",
         // a text "{") are text.
         bool in_quotes = false;
@@ -95,21 +155,20 @@ public:
             if (c == '"') {
                 in_quotes = !in_quotes;
             } else if (!in_quotes && (c == '{' || c == '}')) {
-                piece(std::string_view(text).substr(piece_start, i - piece_start), true);
+                piece(text.substr(piece_start, i - piece_start), true);
                 block_word(c == '{' ? "BEGIN" : "END");
                 piece_start = i + 1;
                 split = true;
             }
         }
-        piece(std::string_view(text).substr(piece_start), split);
+        piece(text.substr(piece_start), split);
     }
 
 private:
     // `from_split`: a piece next to a brace; empty ones are nothing, not an empty line.
     void piece(std::string_view text, bool from_split) {
         if (from_split) {
-            while (!text.empty() && chars::is_space(text.front())) text.remove_prefix(1);
-            while (!text.empty() && chars::is_space(text.back())) text.remove_suffix(1);
+            text = trimmed(text);
             if (text.empty()) return;
         }
         // BEGIN and END neither continue the statement before them nor are continued: a
@@ -125,7 +184,7 @@ private:
             numbered_ += ' ';
             numbered_.append(text.data(), text.size());
             line = numbered_;
-        } else if (equals_lower(first_word(text), "popup")) {
+        } else if (!text.empty() && chars::lower(text[0]) == 'p' && equals_lower(first_word(text), "popup")) {
             // A popup's caption and options do not matter; a counter becomes its identifier.
             numbered_ = "popup \"whatever\" ";
             numbered_ += std::to_string(popup_count_++);
@@ -163,12 +222,10 @@ private:
 void strip_comments(std::string& text) {
     std::string out;
     out.reserve(text.size() + 1);
-    std::string line;
+    std::string joined;
     bool in_block_comment = false;
     for_each_line(text, [&](std::string_view raw) {
-        line.assign(raw.data(), raw.size());
-        strip_line_comments(line, in_block_comment);
-        out += line;
+        out += strip_line_comments(raw, in_block_comment, joined);
         out += '\n';
     });
     text.swap(out);
@@ -180,13 +237,9 @@ void normalise_resource_script(std::string& text) {
     std::string out;
     out.reserve(text.size() + text.size() / 8 + 16);
     normaliser rewrite(out);
-    std::string line;
+    std::string joined;
     bool in_block_comment = false;
-    for_each_line(text, [&](std::string_view raw) {
-        line.assign(raw.data(), raw.size());
-        strip_line_comments(line, in_block_comment);
-        rewrite.line(line);
-    });
+    for_each_line(text, [&](std::string_view raw) { rewrite.line(strip_line_comments(raw, in_block_comment, joined)); });
     text.swap(out);
 }
 

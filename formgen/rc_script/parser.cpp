@@ -30,10 +30,6 @@ constexpr block_type block_types[] = {
 // Statements whose first operand is the identifier; every other statement has a text first.
 constexpr std::string_view identifier_first[] = {"combobox", "edittext", "listbox", "scrollbar"};
 
-// Pushed for a BEGIN that opens a nested block the parser does not understand, so that its END
-// has something to close.
-const resource_key placeholder_key{"{INVALID_NAME}", "INVALID_TYPE"};
-
 std::string lower_string(std::string_view text) {
     std::string result(text);
     for (char& c : result) c = chars::lower(c);
@@ -61,6 +57,9 @@ bool contains(const std::string_view* begin, const std::string_view* end, std::s
     return false;
 }
 
+// Only dialogs and their statements are kept: nothing else reads the index. Menus, popups,
+// accelerators, DESIGNINFO and the placeholder blocks are still followed through, because
+// they decide which lines belong to which block.
 class parser {
 public:
     resource_index take() { return std::move(index_); }
@@ -71,7 +70,7 @@ public:
             if (equals_lower(text, "begin")) expecting_begin_ = false;
         } else if (!open_blocks_.empty()) {
             if (equals_lower(text, "begin")) {
-                open_blocks_.push_back(placeholder_key);
+                open_blocks_.push_back(nullptr);  // the placeholder block: its items are dropped
             } else if (equals_lower(text, "end")) {
                 open_blocks_.pop_back();
                 if (open_blocks_.empty()) in_design_info_ = false;
@@ -84,6 +83,19 @@ public:
     }
 
 private:
+    // The list of a dialog whose block is open; nullptr for every other block. Lists are map
+    // nodes, which stay where they are while the map grows.
+    using open_block = std::vector<resource_key>*;
+
+    // Sets the entry of a key to an empty list, as a header or an item with that key does,
+    // when the key is one the index keeps.
+    open_block empty_entry(const resource_key& key) {
+        if (key.type != "dialog") return nullptr;
+        std::vector<resource_key>& items = index_[key];
+        items.clear();
+        return &items;
+    }
+
     // NAME TYPE ...: a resource header, or whatever else stands outside a block (the lines of
     // string tables, version blocks and text includes, a stray BEGIN or END).
     void header(std::string_view text) {
@@ -96,16 +108,17 @@ private:
         // ("Launch dialog box..."): it names no resource and opens no block.
         if (!name.empty() && name.front() == '"') return;
         resource_key key{std::string(name), lower_string(type_word)};
+        const block_type* block = nullptr;
         for (const auto& type : block_types) {
-            if (key.type == type.written) {
-                key.type = std::string(type.stored);
-                expecting_begin_ = true;
-                if (type.stored == "designinfo") in_design_info_ = true;
-                open_blocks_.push_back(key);
-                break;
-            }
+            if (key.type == type.written) block = &type;
         }
-        index_[key].clear();
+        if (block) key.type = std::string(block->stored);
+        const open_block items = empty_entry(key);
+        if (block) {
+            expecting_begin_ = true;
+            if (block->stored == "designinfo") in_design_info_ = true;
+            open_blocks_.push_back(items);
+        }
     }
 
     // KEYWORD [text,] identifier, ...   or   CONTROL text, identifier, class, styles, x, y, ...
@@ -120,11 +133,13 @@ private:
         std::string_view identifier;
         words.word(identifier);
         resource_key entry{std::string(identifier), keyword == "control" ? control_kind(words) : keyword};
-        index_[entry].clear();
-        index_[open_blocks_.back()].push_back(entry);
-        if (entry.type == "popup") {
+        // Every item is also a key of the index, with an empty list.
+        empty_entry(entry);
+        const bool is_popup = entry.type == "popup";
+        if (open_blocks_.back()) open_blocks_.back()->push_back(std::move(entry));
+        if (is_popup) {
             // A popup's own items go into the popup's list, not into the menu's.
-            open_blocks_.push_back(entry);
+            open_blocks_.push_back(nullptr);
             expecting_begin_ = true;
         }
     }
@@ -183,7 +198,7 @@ private:
     }
 
     resource_index index_;
-    std::vector<resource_key> open_blocks_;
+    std::vector<open_block> open_blocks_;
     bool expecting_begin_ = false;
     bool in_design_info_ = false;
 };

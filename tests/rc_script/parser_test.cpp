@@ -154,35 +154,37 @@ TEST(parse_resource_text, other_resources_leave_the_dialogs_whole) {
     for (const auto& c : cases) EXPECT_EQ(dialogs_of(c.script), c.expected) << c.what;
 }
 
-TEST(parse_resource_text, menus_keep_popups_and_their_items) {
-    const resource_index index = parse_resource_text(
+TEST(parse_resource_text, popups_keep_their_items_out_of_the_enclosing_list) {
+    const std::string menus =
         "IDR_MAIN MENU\nBEGIN\n"
         "    POPUP \"&File\"\n    BEGIN\n        MENUITEM \"&New\\tCtrl+N\", ID_NEW\n"
-        "        MENUITEM SEPARATOR\n        MENUITEM \"E&xit\", ID_EXIT\n    END\n"
+        "        MENUITEM SEPARATOR\n    END\n"
         "    POPUP \"&Help\" { MENUITEM \"&About\", ID_ABOUT }\n"
         "    MENUITEM \"&Quit\", ID_QUIT\n"
         "END\n"
-        "IDR_EX MENUEX\nBEGIN\n    MENUITEM \"&Open\", ID_OPEN, MFT_STRING, MFS_ENABLED\nEND\n");
-    EXPECT_EQ(items_of(index, {"IDR_MAIN", "menu"}), (lines{"0 = popup", "1 = popup", "ID_QUIT = menuitem"}));
-    EXPECT_EQ(items_of(index, {"0", "popup"}), (lines{"ID_NEW = menuitem", "ID_EXIT = menuitem"}));
-    EXPECT_EQ(items_of(index, {"1", "popup"}), (lines{"ID_ABOUT = menuitem"}));
-    EXPECT_EQ(items_of(index, {"IDR_EX", "menu"}), (lines{"ID_OPEN = menuitem"}));
-    EXPECT_EQ(items_of(index, {"ID_NEW", "menuitem"}), lines{});  // every item is also a key
+        "IDR_EX MENUEX\nBEGIN\n    POPUP \"&Edit\", 65535, MFT_STRING\n    BEGIN\n"
+        "        MENUITEM \"&Copy\", ID_COPY, MFT_STRING, MFS_ENABLED\n    END\nEND\n";
+    const std::string dialog =
+        "D DIALOG 0,0,1,1\nBEGIN\nLTEXT \"\",IDC_A,1,1,1,1\n"
+        "POPUP \"p\"\nBEGIN\nLTEXT \"\",IDC_IN_POPUP,1,1,1,1\nEND\n"
+        "LTEXT \"\",IDC_B,1,1,1,1\nEND\n";
+    EXPECT_EQ(dialogs_of(menus + dialog), (lines{"D: IDC_A = ltext", "D: 3 = popup", "D: IDC_B = ltext"}));
 }
 
-TEST(parse_resource_text, headers_outside_blocks_make_empty_entries) {
+// Only dialogs are read from the index, so only dialogs are kept: one entry per dialog name,
+// an empty list for a dialog without controls.
+TEST(parse_resource_text, keeps_only_dialog_entries) {
     const resource_index index = parse_resource_text(
         "STRINGTABLE\nBEGIN\n    IDS_A \"Text\"\nEND\n1 TEXTINCLUDE\nBEGIN\n    \"resource.h\\0\"\nEND\n"
         "IDR_ACC ACCELERATORS\nBEGIN\n    VK_F1, ID_HELP, VIRTKEY\nEND\n"
-        "GUIDELINES DESIGNINFO\nBEGIN\n    D, DIALOG\n    BEGIN\n        LEFTMARGIN, 7\n    END\nEND\n");
-    EXPECT_EQ(items_of(index, {"0", "stringtable"}), lines{});
-    EXPECT_EQ(items_of(index, {"1", "textinclude"}), lines{});
-    EXPECT_EQ(items_of(index, {"IDS_A", "\"text\""}), lines{});
-    EXPECT_EQ(items_of(index, {"BEGIN", ""}), lines{});
-    EXPECT_EQ(items_of(index, {"END", ""}), lines{});
-    EXPECT_EQ(items_of(index, {"GUIDELINES", "designinfo"}), lines{});
-    EXPECT_EQ(items_of(index, {"IDR_ACC", "accelerators"}), (lines{"VIRTKEY = vk_f1"}));
-    for (const auto& entry : index) EXPECT_NE(entry.first.name.front(), '"') << entry.first.name;
+        "GUIDELINES DESIGNINFO\nBEGIN\n    D, DIALOG\n    BEGIN\n        LEFTMARGIN, 7\n    END\nEND\n"
+        "IDR_M MENU\nBEGIN\n    MENUITEM \"x\", ID_X\nEND\n"
+        "IDD_EMPTY DIALOGEX 0,0,1,1\nBEGIN\nEND\nIDD_FULL DIALOG 0,0,1,1\nBEGIN\nLTEXT \"\",IDC_A,1,1,1,1\nEND\n");
+    std::vector<std::string> keys;
+    for (const auto& entry : index) keys.push_back(entry.first.name + " " + entry.first.type);
+    EXPECT_EQ(keys, (lines{"IDD_EMPTY dialog", "IDD_FULL dialog"}));
+    EXPECT_EQ(items_of(index, {"IDD_EMPTY", "dialog"}), lines{});
+    EXPECT_EQ(items_of(index, {"IDD_FULL", "dialog"}), lines{"IDC_A = ltext"});
 }
 
 TEST(parse_resource_text, very_long_lines_and_many_dialogs) {
