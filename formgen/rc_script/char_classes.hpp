@@ -6,7 +6,7 @@
 
 namespace formgen::chars {
 
-enum : unsigned char { space = 1, punct = 2 };
+enum : unsigned char { space = 1, punct = 2, comma = 4 };
 
 struct class_table {
     std::array<unsigned char, 256> classes{};
@@ -19,6 +19,7 @@ struct class_table {
             // ispunct: printable, not blank, not a letter or digit.
             const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
             if (c > ' ' && c < 0x7F && !alnum) classes[c] |= punct;
+            if (c == ',') classes[c] |= comma;
         }
     }
 };
@@ -27,6 +28,8 @@ inline constexpr class_table table{};
 
 inline bool is_space(char c) { return (table.classes[static_cast<unsigned char>(c)] & space) != 0; }
 inline bool is_punct(char c) { return (table.classes[static_cast<unsigned char>(c)] & punct) != 0; }
+// Whether the byte has any of the classes in `mask`.
+inline bool is_any(char c, unsigned char mask) { return (table.classes[static_cast<unsigned char>(c)] & mask) != 0; }
 inline char lower(char c) { return table.lower[static_cast<unsigned char>(c)]; }
 
 }  // namespace formgen::chars

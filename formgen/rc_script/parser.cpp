@@ -27,6 +27,11 @@ constexpr block_type block_types[] = {
     {"accelerators", "accelerators"},
 };
 
+constexpr std::string_view dialog_type = "dialog";
+constexpr std::string_view popup_kind = "popup";
+constexpr std::string_view control_keyword = "control";
+constexpr std::string_view menuitem_keyword = "menuitem";
+
 // Statements whose first operand is the identifier; every other statement has a text first.
 constexpr std::string_view identifier_first[] = {"combobox", "edittext", "listbox", "scrollbar"};
 
@@ -90,7 +95,7 @@ private:
     // Sets the entry of a key to an empty list, as a header or an item with that key does,
     // when the key is one the index keeps.
     open_block empty_entry(const resource_key& key) {
-        if (key.type != "dialog") return nullptr;
+        if (key.type != dialog_type) return nullptr;
         std::vector<resource_key>& items = index_[key];
         items.clear();
         return &items;
@@ -132,10 +137,10 @@ private:
         }
         std::string_view identifier;
         words.word(identifier);
-        resource_key entry{std::string(identifier), keyword == "control" ? control_kind(words) : keyword};
+        resource_key entry{std::string(identifier), keyword == control_keyword ? control_kind(words) : keyword};
         // Every item is also a key of the index, with an empty list.
         empty_entry(entry);
-        const bool is_popup = entry.type == "popup";
+        const bool is_popup = entry.type == popup_kind;
         if (open_blocks_.back()) open_blocks_.back()->push_back(std::move(entry));
         if (is_popup) {
             // A popup's own items go into the popup's list, not into the menu's.
@@ -157,7 +162,7 @@ private:
             return true;
         }
         words.skip_rest_of_word();
-        if (keyword == "menuitem") {
+        if (keyword == menuitem_keyword) {
             word_reader again(text, word_reader::commas::are_blanks);
             std::string_view first;
             std::string_view second;
@@ -175,26 +180,28 @@ private:
         std::string_view class_word;
         words.word(class_word);
         std::string kind;
+        kind.reserve(64);
         if (class_word.size() >= 3 && (class_word[0] == 'L' || class_word[0] == 'l') && class_word[1] == '"' &&
             class_word.back() == '"') {
             class_word.remove_prefix(1);  // a wide string: L"SysListView32"
         }
         if (!class_word.empty() && class_word.front() == '"' && class_word.back() == '"') {
             kind = "control/";
-            if (class_word.size() >= 2) kind += lower_string(class_word.substr(1, class_word.size() - 2));
+            if (class_word.size() >= 2) kind += class_word.substr(1, class_word.size() - 2);
         } else {
-            kind = lower_string(class_word);
+            kind = class_word;
         }
         std::string_view style;
-        if (words.word(style)) append_lower(kind, style);
+        if (words.word(style)) append_word(kind, style);
         std::string_view operator_word;
-        while (words.word(operator_word) && words.word(style) && operator_word == "|") append_lower(kind, style);
+        while (words.word(operator_word) && words.word(style) && operator_word == "|") append_word(kind, style);
+        for (char& c : kind) c = chars::lower(c);
         return kind;
     }
 
-    static void append_lower(std::string& kind, std::string_view word) {
+    static void append_word(std::string& kind, std::string_view word) {
         kind += ' ';
-        for (char c : word) kind += chars::lower(c);
+        kind += word;
     }
 
     resource_index index_;

@@ -4,7 +4,10 @@
 
 namespace formgen {
 
-bool word_reader::is_blank(char c) const { return chars::is_space(c) || (commas_are_blanks_ && c == ','); }
+word_reader::word_reader(std::string_view line, commas mode)
+    : line_(line), blanks_(mode == commas::are_blanks ? chars::space | chars::comma : chars::space) {}
+
+bool word_reader::is_blank(char c) const { return chars::is_any(c, blanks_); }
 
 void word_reader::skip_blanks() {
     while (position_ < line_.size() && is_blank(line_[position_])) ++position_;

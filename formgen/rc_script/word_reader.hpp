@@ -11,7 +11,7 @@ class word_reader {
 public:
     enum class commas { are_text, are_blanks };
 
-    word_reader(std::string_view line, commas mode) : line_(line), commas_are_blanks_(mode == commas::are_blanks) {}
+    word_reader(std::string_view line, commas mode);
 
     // The next word, after skipping blanks; false (and an empty word) at the end of the line.
     bool word(std::string_view& word);
@@ -32,7 +32,7 @@ private:
 
     std::string_view line_;
     std::size_t position_ = 0;
-    bool commas_are_blanks_;
+    unsigned char blanks_;  // the character classes that separate words
 };
 
 }  // namespace formgen
