@@ -27,3 +27,8 @@
 #include "orvo/controls/toolbar.hpp"
 #include "orvo/controls/tooltip.hpp"
 #include "orvo/controls/tree.hpp"
+
+// The names generated form code uses for ctrl::list, ctrl::tree and ctrl::list_header.
+#include "orvo/controls/header_ctrl.hpp"
+#include "orvo/controls/list_ctrl.hpp"
+#include "orvo/controls/tree_ctrl.hpp"

@@ -30,7 +30,6 @@ struct void_ {};
 template <class T, class... Args>
 struct new_t {
   static_assert(sizeof...(Args) <= 10, "a window class takes at most ten constructor arguments");
-  new_t() = default;
   explicit new_t(Args... a) : args(std::move(a)...) {}
   std::tuple<Args...> args;
 };

@@ -1,0 +1,23 @@
+// A second process for the orvo tests: shows one top-level window titled by its command
+// line ("orvo foreign window" when empty) and runs until that window is destroyed or
+// 30 seconds have passed.
+#include <windows.h>
+
+#include <string>
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int) {
+  const std::string title = (command_line != nullptr && *command_line != '\0') ? command_line : "orvo foreign window";
+  HWND window = CreateWindowExA(0, "STATIC", title.c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200, 100,
+                                nullptr, nullptr, instance, nullptr);
+  if (window == nullptr) return 1;
+  const DWORD start = GetTickCount();
+  MSG message;
+  while (IsWindow(window) && GetTickCount() - start < 30000) {
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageA(&message);
+    }
+    Sleep(5);
+  }
+  return 0;
+}
