@@ -38,9 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const formgen::resource_index index = formgen::parse_resource_text(script);
     for (const auto& entry : index) {
-        for (const auto& item : entry.second) {
-            if (index.find(item) == index.end()) std::abort();  // every item is also a key
-        }
+        if (entry.first.type != "dialog") std::abort();  // the index keeps dialogs only
     }
     return 0;
 }

@@ -5,7 +5,8 @@
 
 namespace formgen {
 
-// Parses already-read 8-bit script text (it is normalised first).
+// Parses already-read 8-bit script text (it is normalised first). Never fails: text it does
+// not understand gives no dialog or statements with their keyword as kind.
 resource_index parse_resource_text(std::string text);
 
 // Reads the script file (formgen::fs::read_text) and parses it. A file that cannot be read

@@ -1,5 +1,6 @@
 #pragma once
-// The parsed resource script: every resource and every block statement with its list of items.
+// The parsed resource script. The parser keeps the dialogs (type "dialog", DIALOGEX included),
+// each with its statements in file order; the generator reads nothing else.
 #include <map>
 #include <string>
 #include <tuple>
