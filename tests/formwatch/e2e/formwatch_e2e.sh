@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# End-to-end tests of formwatch.exe and of the example application, under Wine on Xvfb.
+#
+#   formwatch_e2e.sh prepare      creates the end-to-end Wine prefix (a CTest fixture)
+#   formwatch_e2e.sh TEST         runs one test (the functions test_* below)
+#
+# Every test drives the programs with real X input (xdotool) and keeps a screenshot in
+# E2E_SHOTS. Projects are copies, in the test's work folder, of the example project and of the
+# golden project tests/formwatch/golden; their form files are reset to bare declarations first,
+# so that each generation shows.
+source "$(dirname "$0")/harness.sh"
+
+MONITOR=".rc Monitor"
+# Controls of the monitor form.
+CLOSE=1
+PATH_EDIT=1000
+MONITORED=1001
+ADD=1002
+
+EXAMPLE_SOURCE="$E2E_ROOT/examples"
+GOLDEN_SOURCE="$E2E_ROOT/tests/formwatch/golden"
+
+start_formwatch() {
+  start_program "$1" "$E2E_BIN/formwatch.exe"
+  wait_for_window "$MONITOR"
+}
+
+rows() { probe rows "$MONITOR" "$MONITORED"; }
+
+# The project file of a folder as formwatch finds it (the .vcproj directly in it).
+project_file_in() { find "$1" -maxdepth 1 -name '*.vcproj' | head -n1; }
+
+# The two log lines formgen writes for a project handed over by its folder text FOLDER_TEXT
+# (as typed or, at start, the absolute current folder) in the Linux folder DIR. formwatch
+# passes the project file with forward slashes only.
+expected_log_lines() {
+  local folder_text=${1//\\//} dir=$2
+  local name
+  name=$(basename "$(project_file_in "$dir")")
+  local absolute
+  absolute=$(windows_path "$dir")
+  printf 'add monitor %s/%s\nadd monitor %s / %s/%s' "$folder_text" "$name" "$absolute" "$absolute" "$name"
+}
+
+# wait_for_generation DIR WHAT: until every form file of DIR is generated and current; prints
+# how long that took after the call.
+wait_for_generation() {
+  local started
+  started=$(now_ms)
+  if wait_until 20 forms_generated "$1" && wait_until 20 headers_current "$1"; then
+    echo "ok: $2 (form files current after $(( $(now_ms) - started )) ms)"
+  else
+    fail "$2: form files not regenerated"
+  fi
+}
+
+# add_control_to_dialog RC DIALOG LINE: inserts LINE after the BEGIN of dialog DIALOG.
+add_control_to_dialog() {
+  awk -v dialog="$2" -v line="$3" '
+    { print }
+    $1 == dialog && toupper($2) ~ /^DIALOG(EX)?$/ { in_dialog = 1 }
+    in_dialog && toupper($1) == "BEGIN" { print line; in_dialog = 0 }
+  ' "$1" >"$1.tmp"
+  # Keep the script's line ends (Visual Studio writes CR LF).
+  mv "$1.tmp" "$1"
+}
+
+# The dialog a form file declares: the second word of its first line.
+dialog_of() { head -n1 "$1" | awk '{ print $2 }' | tr -d '\r'; }
+
+# --- tests ----------------------------------------------------------------------------------
+
+# Started in a copy of the example project: one row, the absolute current folder; the two log
+# lines; the form files regenerated; an edit of a dialog (a control added) rewrites them.
+test_started_in_example_project() {
+  e2e_begin started_in_example_project
+  local project="$E2E_DIR/example"
+  copy_project "$EXAMPLE_SOURCE" "$project"
+  [ -n "$(form_files "$project")" ] || fatal "the example project declares no forms"
+  local folder_text
+  folder_text=$(windows_path "$project")
+
+  start_formwatch "$project"
+  expect_eq "list column" "$(printf '200\tleft\tPaths to vcproj')" "$(probe columns "$MONITOR" "$MONITORED")"
+  expect_eq "one row: the current folder" "$folder_text" "$(rows)"
+  wait_until 5 test "$(log_line_count)" -ge 2 || true
+  expect_eq "log lines" "$(expected_log_lines "$folder_text" "$project")" "$(log_lines)"
+  wait_for_generation "$project" "headers generated at start"
+
+  # A control added to the dialog of the first form.
+  local form rc dialog
+  form=$(form_files "$project" | head -n1)
+  dialog=$(dialog_of "$form")
+  rc=$(find "$project" -name '*.rc' | sort | head -n1)
+  sleep 0.1  # a later modification time than the first generation saw
+  add_control_to_dialog "$rc" "$dialog" '    PUSHBUTTON      "Added by e2e",IDC_E2E_ADDED,2,2,40,12'
+  local started
+  started=$(now_ms)
+  if wait_until 20 grep -q 'e2e_added' "$form"; then
+    echo "ok: control added to $dialog appears in $(basename "$form") after $(( $(now_ms) - started )) ms"
+  else
+    fail "control added to $dialog not generated into $form"
+  fi
+  wait_until 20 headers_current "$project" || fail "headers not current after the edit"
+  screenshot started_in_example_project
+  e2e_end
+}
+
+# Started in a folder without a project file: the list stays empty, nothing is logged.
+test_started_without_project() {
+  e2e_begin started_without_project
+  mkdir -p "$E2E_DIR/empty"
+  start_formwatch "$E2E_DIR/empty"
+  expect_eq "no rows" "" "$(rows)"
+  sleep 0.5
+  expect_eq "no log lines" "" "$(log_lines)"
+  screenshot started_without_project
+  e2e_end
+}
+
+# A second project typed into the edit box and "Add" clicked: a second row at the top, two more
+# log lines, that project's headers generated. Then a folder with no .vcproj: nothing happens.
+test_add_typed_project() {
+  e2e_begin add_typed_project
+  local example="$E2E_DIR/example" golden="$E2E_DIR/golden" plain="$E2E_DIR/no_project"
+  copy_project "$EXAMPLE_SOURCE" "$example"
+  copy_project "$GOLDEN_SOURCE" "$golden"
+  mkdir -p "$plain"
+  echo "not a project" >"$plain/readme.txt"
+  local example_text golden_text
+  example_text=$(windows_path "$example")
+  # Typed as a user of Windows types it: backslashes.
+  golden_text=$(windows_path "$golden" | tr '/' '\\')
+
+  start_formwatch "$example"
+  expect_eq "first row" "$example_text" "$(rows)"
+  wait_until 5 test "$(log_line_count)" -ge 2 || true
+
+  type_into "$MONITOR" "$PATH_EDIT" "$golden_text"
+  expect_eq "typed text" "$golden_text" "$(probe text "$MONITOR" "$PATH_EDIT")"
+  click_control "$MONITOR" "$ADD"
+  wait_until 5 test "$(rows | wc -l)" -ge 2 || true
+  expect_eq "second row at the top" "$(printf '%s\n%s' "$golden_text" "$example_text")" "$(rows)"
+  wait_until 5 test "$(log_line_count)" -ge 4 || true
+  expect_eq "log lines of both projects" \
+    "$(printf '%s\n%s' "$(expected_log_lines "$example_text" "$example")" \
+                       "$(expected_log_lines "$golden_text" "$golden")")" \
+    "$(log_lines)"
+  wait_for_generation "$golden" "typed project's headers generated"
+
+  # A folder without a project file: no row, no log line, the edit box keeps its text.
+  local plain_text
+  plain_text=$(windows_path "$plain")
+  type_into "$MONITOR" "$PATH_EDIT" "$plain_text"
+  click_control "$MONITOR" "$ADD"
+  sleep 0.5
+  expect_eq "rows unchanged" "$(printf '%s\n%s' "$golden_text" "$example_text")" "$(rows)"
+  expect_eq "log unchanged" 4 "$(log_line_count)"
+  expect_eq "edit box keeps its text" "$plain_text" "$(probe text "$MONITOR" "$PATH_EDIT")"
+  screenshot add_typed_project
+  e2e_end
+}
+
+# "Close" closes the form, as the close box does: the window is destroyed and the program
+# ends with 0.
+test_close_button_closes() {
+  e2e_begin close_button_closes
+  mkdir -p "$E2E_DIR/empty"
+  start_formwatch "$E2E_DIR/empty"
+  screenshot close_button_closes
+  click_control "$MONITOR" "$CLOSE"
+  wait_until 10 program_ended || fatal "formwatch still runs after a click on Close"
+  expect_eq "exit status" 0 "$E2E_EXIT"
+  expect_eq "window gone" "" "$(x_window_of "$MONITOR")"
+  e2e_end
+}
+
+# Alt+F4, the system close command, closes the form as well.
+test_system_close_closes() {
+  e2e_begin system_close_closes
+  mkdir -p "$E2E_DIR/empty"
+  start_formwatch "$E2E_DIR/empty"
+  click_control "$MONITOR" "$PATH_EDIT"
+  screenshot system_close_closes
+  xdotool key --clearmodifiers alt+F4
+  wait_until 10 program_ended || fatal "formwatch still runs after Alt+F4"
+  expect_eq "exit status" 0 "$E2E_EXIT"
+  e2e_end
+}
+
+case "${1:-}" in
+  prepare) e2e_prepare_prefix ;;
+  "") echo "usage: $0 prepare|TEST" >&2; exit 2 ;;
+  *)
+    if ! declare -F "test_$1" >/dev/null; then
+      echo "no test $1" >&2
+      exit 2
+    fi
+    "test_$1"
+    ;;
+esac

@@ -1,0 +1,213 @@
+# End-to-end harness, sourced by the test scripts: Wine programs on a virtual display of the
+# test's own, driven with real X input and observed from outside.
+#
+# Each test gets
+#   - its own Xvfb display (so no other test's windows or pointer moves get in the way),
+#   - the end-to-end Wine prefix E2E_PREFIX, shared by the end-to-end tests only and never by
+#     two of them at once (CTest resource lock), so "c:\rc_log.txt" is the test's own,
+#   - a fresh work folder E2E_WORK/<test name> and a screenshot kept in E2E_SHOTS.
+#
+# Under Xvfb there is no window manager. The prefix is set to let Wine draw window frames and
+# captions itself (X11 driver "Managed" = N); xdotool mousemove/click/type then reach the
+# windows, windowactivate would not.
+#
+# Environment (set by CTest): E2E_ROOT (source folder), E2E_BIN (the deliverables' folder),
+# E2E_PROBE (window_probe.exe), E2E_WORK, E2E_SHOTS, E2E_PREFIX.
+
+set -euo pipefail
+
+source "$E2E_ROOT/scripts/env.sh"
+export WINEPREFIX="$E2E_PREFIX"
+
+E2E_STARTED_PIDS=()
+E2E_TEST=""
+E2E_FAILURES=0
+
+# --- set-up and tear-down -------------------------------------------------------------------
+
+# Creates the end-to-end prefix once (wineboot takes some seconds), with Wine-drawn frames.
+e2e_prepare_prefix() {
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    DISPLAY= wineboot -i >/dev/null 2>&1 || true
+  fi
+  DISPLAY= wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  wineserver -w
+  [ -f "$WINEPREFIX/system.reg" ] || { echo "e2e: wineboot did not create $WINEPREFIX" >&2; return 1; }
+}
+
+# e2e_begin NAME: display, prefix, fresh work folder E2E_DIR, empty log.
+e2e_begin() {
+  E2E_TEST="$1"
+  E2E_DIR="$E2E_WORK/$E2E_TEST"
+  rm -rf "$E2E_DIR"
+  mkdir -p "$E2E_DIR" "$E2E_SHOTS"
+  trap e2e_cleanup EXIT
+  start_virtual_display
+  rm -f "$WINEPREFIX/drive_c/rc_log.txt"
+  echo "e2e $E2E_TEST: display $DISPLAY, work folder $E2E_DIR"
+}
+
+# Ends what the test started, by process id, then the prefix's wineserver and the display.
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_STARTED_PIDS[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  wineserver -k 2>/dev/null || true
+  stop_virtual_display
+}
+
+# Final verdict; the exit status of the test.
+e2e_end() {
+  if [ "$E2E_FAILURES" -ne 0 ]; then
+    echo "e2e $E2E_TEST: $E2E_FAILURES check(s) failed"
+    exit 1
+  fi
+  echo "e2e $E2E_TEST: passed"
+}
+
+# --- checks ---------------------------------------------------------------------------------
+
+fail() {
+  echo "FAILED: $*" >&2
+  E2E_FAILURES=$((E2E_FAILURES + 1))
+}
+
+# expect_eq WHAT EXPECTED ACTUAL
+expect_eq() {
+  if [ "$2" == "$3" ]; then
+    echo "ok: $1"
+  else
+    fail "$1"
+    printf '  expected: %s\n  actual:   %s\n' "$(printf '%q' "$2")" "$(printf '%q' "$3")" >&2
+  fi
+}
+
+# Stops the test at once (a precondition failed and later checks would only repeat it).
+fatal() {
+  fail "$*"
+  screenshot "${E2E_TEST}_fatal"
+  exit 1
+}
+
+# wait_until SECONDS COMMAND...: polls every 50 ms; status 0 when COMMAND succeeded in time.
+wait_until() {
+  local limit=$1
+  shift
+  local deadline=$(( $(date +%s%N) + limit * 1000000000 ))
+  until "$@"; do
+    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# Milliseconds since some fixed moment, for printed figures.
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# --- programs and windows -------------------------------------------------------------------
+
+# start_program FOLDER EXE [ARGS...]: starts a Windows program under Wine in FOLDER;
+# E2E_PID is its process id (the Wine loader keeps the id of the process it starts).
+start_program() {
+  local folder=$1
+  shift
+  (cd "$folder" && exec wine "$@" >>"$E2E_DIR/wine_output.txt" 2>&1) &
+  E2E_PID=$!
+  E2E_STARTED_PIDS+=("$E2E_PID")
+}
+
+# True when the process E2E_PID has ended; its exit status is then in E2E_EXIT.
+program_ended() {
+  if kill -0 "$E2E_PID" 2>/dev/null; then return 1; fi
+  E2E_EXIT=0
+  wait "$E2E_PID" || E2E_EXIT=$?
+  return 0
+}
+
+# X window of a top-level window with exactly the given title (xdotool takes a regular
+# expression, so the title is escaped and anchored).
+x_window_of() {
+  local pattern
+  pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
+  xdotool search --name "$pattern" 2>/dev/null | head -n1
+}
+
+window_shown() { [ -n "$(x_window_of "$1")" ]; }
+
+# wait_for_window TITLE: waits until it is mapped; prints its geometry.
+wait_for_window() {
+  wait_until 30 window_shown "$1" || fatal "window \"$1\" did not appear"
+  local xid
+  xid=$(x_window_of "$1")
+  echo "window \"$1\": X window $xid, $(xdotool getwindowgeometry "$xid" | tr -s ' \n' ' ')"
+}
+
+window_gone() { ! window_shown "$1" && ! probe exists "$1"; }
+
+# probe COMMAND TITLE [ID]: window_probe.exe under Wine (see window_probe.cpp). Wine writes
+# its console output with CR LF; the carriage returns are dropped here.
+probe() { wine "$E2E_PROBE" "$@" 2>>"$E2E_DIR/wine_output.txt" | tr -d '\r'; }
+
+# click_control TITLE ID: a real left click in the middle of control ID.
+click_control() {
+  local xy
+  xy=$(probe center "$1" "$2")
+  [ -n "$xy" ] || fatal "no control $2 in \"$1\""
+  # shellcheck disable=SC2086
+  xdotool mousemove $xy click 1
+  sleep 0.2
+}
+
+# type_into TITLE ID TEXT: clicks into the edit control ID, replaces its text by typing.
+type_into() {
+  click_control "$1" "$2"
+  xdotool key --clearmodifiers End shift+Home BackSpace
+  xdotool type --delay 15 --clearmodifiers "$3"
+  sleep 0.2
+}
+
+screenshot() {
+  local file="$E2E_SHOTS/$1.png"
+  import -window root "$file" && echo "screenshot: $file"
+}
+
+# --- project folders ------------------------------------------------------------------------
+
+# Windows form of a Linux path, as a program started there sees its current folder.
+windows_path() { echo "Z:$1"; }
+
+# copy_project SOURCE TARGET: a copy of a project folder whose form files are declarations
+# again (first line only, empty companion), so that a generation is plain to see.
+copy_project() {
+  rm -rf "$2"
+  cp -r "$1" "$2"
+  local form
+  while IFS= read -r -d '' form; do
+    head -n1 "$form" >"$form.tmp" && mv "$form.tmp" "$form"
+    : >"$form.hpp"
+  done < <(find "$2" -name '*_form_resource.h' -print0)
+}
+
+# The form files of a project, one per line, sorted.
+form_files() { find "$1" -name '*_form_resource.h' | sort; }
+
+# True when every form file of the project holds generated text (more than its declaration).
+forms_generated() {
+  local form
+  for form in $(form_files "$1"); do
+    [ "$(wc -l <"$form")" -gt 1 ] && [ -s "$form.hpp" ] || return 1
+  done
+}
+
+# formgen-cli check FOLDER: exit 0 when the form files match the script and the templates.
+headers_current() {
+  wine "$E2E_BIN/formgen-cli.exe" check "$(windows_path "$1")" >>"$E2E_DIR/wine_output.txt" 2>&1
+}
+
+# The log of formgen, "c:\rc_log.txt", without carriage returns.
+log_lines() {
+  local log="$WINEPREFIX/drive_c/rc_log.txt"
+  [ -f "$log" ] && tr -d '\r' <"$log" || true
+}
+log_line_count() { log_lines | wc -l; }
