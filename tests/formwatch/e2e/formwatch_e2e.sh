@@ -161,6 +161,37 @@ test_add_typed_project() {
   e2e_end
 }
 
+# A relative folder is shown as typed and handed over relative to formwatch's current folder;
+# the same folder added twice gives two rows; the path of a .vcproj file itself adds nothing.
+test_add_relative_twice_and_file() {
+  e2e_begin add_relative_twice_and_file
+  copy_project "$GOLDEN_SOURCE" "$E2E_DIR/rel"
+  start_formwatch "$E2E_DIR"
+  expect_eq "no rows at start" "" "$(rows)"
+
+  type_into "$MONITOR" "$PATH_EDIT" "rel"
+  click_control "$MONITOR" "$ADD"
+  wait_until 5 test "$(log_line_count)" -ge 2 || true
+  expect_eq "row as typed" "rel" "$(rows)"
+  expect_eq "log lines" "$(expected_log_lines rel "$E2E_DIR/rel")" "$(log_lines)"
+  wait_for_generation "$E2E_DIR/rel" "relative project's headers generated"
+
+  click_control "$MONITOR" "$ADD"
+  wait_until 5 test "$(rows | wc -l)" -ge 2 || true
+  expect_eq "the same folder twice: two rows" "$(printf 'rel\nrel')" "$(rows)"
+  expect_eq "log lines of both calls" \
+    "$(printf '%s\n%s' "$(expected_log_lines rel "$E2E_DIR/rel")" "$(expected_log_lines rel "$E2E_DIR/rel")")" \
+    "$(log_lines)"
+
+  type_into "$MONITOR" "$PATH_EDIT" "rel\\golden.vcproj"
+  click_control "$MONITOR" "$ADD"
+  sleep 0.5
+  expect_eq "a project file typed: no new row" "$(printf 'rel\nrel')" "$(rows)"
+  expect_eq "a project file typed: no new log line" 4 "$(log_line_count)"
+  screenshot add_relative_twice_and_file
+  e2e_end
+}
+
 # "Close" closes the form, as the close box does: the window is destroyed and the program
 # ends with 0.
 test_close_button_closes() {
@@ -184,6 +215,33 @@ test_system_close_closes() {
   screenshot system_close_closes
   xdotool key --clearmodifiers alt+F4
   wait_until 10 program_ended || fatal "formwatch still runs after Alt+F4"
+  expect_eq "exit status" 0 "$E2E_EXIT"
+  e2e_end
+}
+
+# The example application (examples/address_book.cpp): a real click on "Add" reaches the
+# handler that the program overrides in its form class derived from the generated form.
+test_example_application_click() {
+  e2e_begin example_application_click
+  local title="Address Book" name_edit=1000 add=1003 contacts=1005 status=1006
+  [ -n "${E2E_EXAMPLE_APP:-}" ] || fatal "the example application was not built"
+  start_program "$E2E_DIR" "$E2E_EXAMPLE_APP"
+  wait_for_window "$title"
+  expect_eq "status before" "No contact selected" "$(probe text "$title" "$status")"
+
+  type_into "$title" "$name_edit" "Ada Lovelace"
+  click_control "$title" "$add"
+  expect_eq "handler added the contact" "Ada Lovelace" "$(probe rows "$title" "$contacts")"
+  expect_eq "handler set the status" "Added Ada Lovelace" "$(probe text "$title" "$status")"
+  expect_eq "handler emptied the edit box" "" "$(probe text "$title" "$name_edit")"
+
+  type_into "$title" "$name_edit" "Charles Babbage"
+  click_control "$title" "$add"
+  expect_eq "newest contact first" "$(printf 'Charles Babbage\nAda Lovelace')" "$(probe rows "$title" "$contacts")"
+  screenshot example_application_click
+
+  click_control "$title" 1  # "Close"
+  wait_until 10 program_ended || fatal "the example application still runs after a click on Close"
   expect_eq "exit status" 0 "$E2E_EXIT"
   e2e_end
 }
