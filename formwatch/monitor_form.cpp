@@ -5,15 +5,19 @@
 #include "formgen/monitor/exports.hpp"
 
 #include "orvo/controls/list.hpp"
+#include "orvo/controls/button.hpp"
+#include "orvo/types/list_column.hpp"
+#include "orvo/types/list_item.hpp"
 
 #include <windows.h>
 
 namespace formwatch {
 namespace {
 
-bool is_click_on(const orvo::ev::base& event, orvo::window_top& form, int control_id) {
+// A button's click whose target is the form's child control_id.
+bool is_click_on(const orvo::ev::base& event, const orvo::form& form, int control_id) {
     if (!dynamic_cast<const orvo::handle_events::button::ev::clicked*>(&event)) return false;
-    return event.target && event.target->handle == form.child_by_id(control_id)->handle;
+    return event.target.alive() && event.target == form.child_by_id(control_id);
 }
 
 }  // namespace
@@ -33,7 +37,7 @@ void monitor::on_init() {
 void monitor::on_event(const orvo::ev::base& event) {
     if (is_click_on(event, *this, IDC_ADD)) {
         // The text as typed: neither trimmed nor made absolute.
-        const std::string folder = child_by_id(IDC_PATH)->text;
+        const std::string folder = child_by_id(IDC_PATH)->text.get();
         const std::string project_file = find_project_file(folder);
         if (!project_file.empty()) add_to_monitoring(folder, project_file);
     } else if (is_click_on(event, *this, IDC_CLOSE)) {
