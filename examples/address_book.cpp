@@ -8,6 +8,9 @@
 #include "address_book_form_resource.h"
 
 #include <orvo/core/form.hpp>
+#include <orvo/core/message_loop.hpp>
+#include <orvo/types/list_column.hpp>
+#include <orvo/types/list_item.hpp>
 
 #include <windows.h>
 
@@ -51,7 +54,7 @@ public:
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
         orvo::wnd<orvo::window_top> window = orvo::new_<address_book_window>(orvo::wnd_init());
-        orvo::ev::destroy until_destroyed{orvo::wnd<orvo::window_top>()};
+        const orvo::ev::destroy until_destroyed;
         orvo::run_until(window, until_destroyed);
     } catch (...) {
     }

@@ -12,7 +12,7 @@ namespace {
 struct every_control_window : every_control {
     void on_clicked(orvo::ctrl::button::ev::clicked&, ok_) override {}
     void on_clicked(orvo::ctrl::check_box::ev::clicked&, auto3state_) override {}
-    void on_change(orvo::ctrl::edit::ev::change&, edit_) override {}
+    void on_change(orvo::ctrl::edit::ev::change&, edit__) override {}
     void on_item_changed(orvo::ctrl::list_ctrl::ev::item_changed&, listview_) override {}
     void on_sel_changed(orvo::ctrl::tree_ctrl::ev::sel_changed&, tree_) override {}
     void on_item_click(orvo::ctrl::header_ctrl::ev::item_click&, header_) override {}

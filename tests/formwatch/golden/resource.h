@@ -12,7 +12,7 @@
 #define IDC_CENTRED                     1005
 #define IDC_EDIT                        1006
 #define IDC_GROUP                       1007
-#define IDC_ICON                        1008
+#define IDC_APP_ICON                    1008
 #define IDC_LIST                        1009
 #define IDC_LEFT                        1010
 #define IDC_PUSHBOX                     1011
