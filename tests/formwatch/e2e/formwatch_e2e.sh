@@ -54,14 +54,14 @@ wait_for_generation() {
   fi
 }
 
-# add_control_to_dialog RC DIALOG LINE: inserts LINE after the BEGIN of dialog DIALOG.
+# add_control_to_dialog RC DIALOG LINE: inserts LINE after the BEGIN of dialog DIALOG, with
+# the script's own line ends (Visual Studio writes CR LF).
 add_control_to_dialog() {
   awk -v dialog="$2" -v line="$3" '
-    { print }
-    $1 == dialog && toupper($2) ~ /^DIALOG(EX)?$/ { in_dialog = 1 }
-    in_dialog && toupper($1) == "BEGIN" { print line; in_dialog = 0 }
+    { print; text = $0; cr = sub(/\r$/, "", text); split(text, word) }
+    word[1] == dialog && toupper(word[2]) ~ /^DIALOG(EX)?$/ { in_dialog = 1 }
+    in_dialog && toupper(word[1]) == "BEGIN" { print line (cr ? "\r" : ""); in_dialog = 0 }
   ' "$1" >"$1.tmp"
-  # Keep the script's line ends (Visual Studio writes CR LF).
   mv "$1.tmp" "$1"
 }
 
