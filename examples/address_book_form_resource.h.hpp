@@ -21,6 +21,11 @@ ok = wnd_cast<button>( child_by_id(1));
 
     // Each control's handlers, by event type. The form's handling of the events its controls
     // reflect looks the control up here, then the event's type, and calls the handler.
+    // A control without events gets an empty block, whose table reference goes unused.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#endif
 
 { type_to_event_coll & notif = m_notifications[ name_edit];
   { orvo::form_func<address_book,edit::ev::focus,name_edit_>::func f = &address_book::on_focus;
@@ -138,6 +143,9 @@ ok = wnd_cast<button>( child_by_id(1));
 
     notif[ typeid(button::ev::focus) ] = form_func_ptr(func); }} 
 
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 }
 
 }  // namespace address_book_form_code

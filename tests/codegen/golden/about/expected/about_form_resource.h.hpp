@@ -14,6 +14,11 @@ ok = wnd_cast<button>( child_by_id(1));
 
     // Each control's handlers, by event type. The form's handling of the events its controls
     // reflect looks the control up here, then the event's type, and calls the handler.
+    // A control without events gets an empty block, whose table reference goes unused.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#endif
 
 { type_to_event_coll & notif = m_notifications[ ok];
   { orvo::form_func<about,button::ev::clicked,ok_>::func f = &about::on_clicked;
@@ -25,6 +30,9 @@ ok = wnd_cast<button>( child_by_id(1));
 
     notif[ typeid(button::ev::focus) ] = form_func_ptr(func); }} 
 
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 }
 
 }  // namespace about_form_code

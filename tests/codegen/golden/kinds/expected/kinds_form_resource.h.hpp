@@ -36,6 +36,11 @@ tree = wnd_cast<tree_ctrl>( child_by_id(IDC_TREE));
 
     // Each control's handlers, by event type. The form's handling of the events its controls
     // reflect looks the control up here, then the event's type, and calls the handler.
+    // A control without events gets an empty block, whose table reference goes unused.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#endif
 
 { type_to_event_coll & notif = m_notifications[ animation];
   { orvo::form_func<kinds,animate_ctrl::ev::start,animation_>::func f = &kinds::on_start;
@@ -311,6 +316,9 @@ tree = wnd_cast<tree_ctrl>( child_by_id(IDC_TREE));
 
     notif[ typeid(tree_ctrl::ev::focus) ] = form_func_ptr(func); }} 
 
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 }
 
 }  // namespace kinds_form_code

@@ -23,6 +23,11 @@ notes = wnd_cast<multi_edit>( child_by_id(IDC_NOTES));
 
     // Each control's handlers, by event type. The form's handling of the events its controls
     // reflect looks the control up here, then the event's type, and calls the handler.
+    // A control without events gets an empty block, whose table reference goes unused.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#endif
 
 { type_to_event_coll & notif = m_notifications[ ok];
   { orvo::form_func<naming,button::ev::clicked,ok_>::func f = &naming::on_clicked;
@@ -140,6 +145,9 @@ notes = wnd_cast<multi_edit>( child_by_id(IDC_NOTES));
 
     notif[ typeid(multi_edit::ev::max_text) ] = form_func_ptr(func); }} 
 
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 }
 
 }  // namespace naming_form_code

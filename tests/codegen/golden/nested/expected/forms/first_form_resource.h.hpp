@@ -14,6 +14,11 @@ name = wnd_cast<edit>( child_by_id(IDC_NAME));
 
     // Each control's handlers, by event type. The form's handling of the events its controls
     // reflect looks the control up here, then the event's type, and calls the handler.
+    // A control without events gets an empty block, whose table reference goes unused.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#endif
 
 { type_to_event_coll & notif = m_notifications[ name];
   { orvo::form_func<first,edit::ev::focus,name_>::func f = &first::on_focus;
@@ -33,6 +38,9 @@ name = wnd_cast<edit>( child_by_id(IDC_NAME));
 
     notif[ typeid(edit::ev::max_text) ] = form_func_ptr(func); }} 
 
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 }
 
 }  // namespace first_form_code

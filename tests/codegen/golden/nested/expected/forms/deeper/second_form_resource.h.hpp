@@ -14,6 +14,11 @@ tree = wnd_cast<tree_ctrl>( child_by_id(IDC_TREE));
 
     // Each control's handlers, by event type. The form's handling of the events its controls
     // reflect looks the control up here, then the event's type, and calls the handler.
+    // A control without events gets an empty block, whose table reference goes unused.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-variable"
+#endif
 
 { type_to_event_coll & notif = m_notifications[ tree];
   { orvo::form_func<second,tree_ctrl::ev::single_expand,tree_>::func f = &second::on_single_expand;
@@ -45,6 +50,9 @@ tree = wnd_cast<tree_ctrl>( child_by_id(IDC_TREE));
 
     notif[ typeid(tree_ctrl::ev::focus) ] = form_func_ptr(func); }} 
 
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
 }
 
 }  // namespace second_form_code
