@@ -94,3 +94,113 @@ TEST_F(orvo_form_small, a_click_reaches_the_button_list_then_on_event_then_on_fo
   const std::vector<std::string> expected = {"clicked list", "on_event clicked", "on_form_event clicked"};
   EXPECT_EQ(clicks, expected);
 }
+
+namespace {
+
+struct popup_template_form : orvo_test::recording_form {
+  enum { dialog_id = IDD_POPUP_TEMPLATE };
+};
+
+struct missing_form : orvo_test::recording_form {
+  enum { dialog_id = IDD_MISSING };
+};
+
+// A modal form destroys itself once it runs: DialogBoxParamA returns when it is gone.
+struct modal_form : orvo_test::recording_form {
+  enum { dialog_id = IDD_SMALL };
+  void on_init() override {
+    ++inits;
+    PostMessageA(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+  }
+  static int inits;
+};
+int modal_form::inits = 0;
+
+// What generated code does: a tag per control, a handler taking the event by reference and
+// the tag, and the notification table filled in the constructor.
+struct generated_like_form : orvo::form {
+  enum { dialog_id = IDD_SMALL };
+  struct ok_ {};
+  struct second_ {};
+  generated_like_form() {
+    ok = wnd_cast<ctrl::button>(child_by_id(IDC_DEFAULT_BUTTON));
+    second = wnd_cast<ctrl::button>(child_by_id(IDC_SECOND_BUTTON));
+    {
+      type_to_event_coll& notif = m_notifications[ok];
+      orvo::form_func<generated_like_form, ctrl::button::ev::clicked, ok_>::func f = &generated_like_form::on_clicked;
+      auto* func = new orvo::form_func<generated_like_form, ctrl::button::ev::clicked, ok_>(this, f);
+      notif[typeid(ctrl::button::ev::clicked)] = form_func_ptr(func);
+    }
+    {
+      type_to_event_coll& notif = m_notifications[second];
+      orvo::form_func<generated_like_form, ctrl::button::ev::clicked, second_>::func f =
+          &generated_like_form::on_clicked;
+      auto* func = new orvo::form_func<generated_like_form, ctrl::button::ev::clicked, second_>(this, f);
+      notif[typeid(ctrl::button::ev::clicked)] = form_func_ptr(func);
+    }
+  }
+  virtual void on_clicked(ctrl::button::ev::clicked& e, ok_) { calls.push_back("ok " + std::to_string(e.msg)); }
+  virtual void on_clicked(ctrl::button::ev::clicked&, second_) { calls.push_back("second"); }
+
+  wnd<ctrl::button> ok;
+  wnd<ctrl::button> second;
+  std::vector<std::string> calls;
+};
+
+}  // namespace
+
+TEST(orvo_form_creation, a_popup_in_the_template_alone_does_not_make_the_form_modal) {
+  wnd<window_top> f = new_<popup_template_form>(wnd_init());
+  ASSERT_TRUE(f.alive());
+  EXPECT_TRUE(IsWindowVisible(f.handle()));
+  DestroyWindow(f.handle());
+}
+
+TEST(orvo_form_creation, a_popup_in_the_wnd_init_runs_the_form_modally) {
+  wnd_init init;
+  init.style = WS_POPUP;
+  modal_form::inits = 0;
+  wnd<window_top> f = new_<modal_form>(init);
+  EXPECT_TRUE(f.empty());
+  EXPECT_EQ(modal_form::inits, 1);
+  EXPECT_EQ(FindWindowA("#32770", "orvo small form"), nullptr);
+}
+
+TEST(orvo_form_creation, a_template_no_module_holds_gives_an_empty_wnd) {
+  EXPECT_EQ(find_dialog_module(IDD_MISSING), GetModuleHandleA(nullptr));
+  EXPECT_EQ(find_dialog_module(IDD_SMALL), GetModuleHandleA(nullptr));
+  EXPECT_TRUE(new_<missing_form>(wnd_init()).empty());
+  EXPECT_TRUE(window_registry::instance().pending_creations.empty());
+}
+
+TEST(orvo_form_creation, apply_init_moves_and_restyles_the_form) {
+  wnd_init init;
+  init.has_rect = true;
+  init.rect = types::rectangle{20, 30, 250, 120};
+  wnd<window_top> f = new_<popup_template_form>(init);
+  ASSERT_TRUE(f.alive());
+  EXPECT_EQ(f->rect.get(), init.rect);
+  DestroyWindow(f.handle());
+}
+
+TEST(orvo_form_creation, the_notification_table_of_generated_code_is_called_for_its_control) {
+  wnd<window_top> f = new_<generated_like_form>(wnd_init());
+  ASSERT_TRUE(f.alive());
+  generated_like_form& g = *wnd_cast<generated_like_form>(f).typed();
+  SendMessageA(g.ok.handle(), BM_CLICK, 0, 0);
+  SendMessageA(g.second.handle(), BM_CLICK, 0, 0);
+  // Events of the form itself and other events of the controls call nothing.
+  SendMessageA(f.handle(), WM_SIZE, 0, 0);
+  SendMessageA(f.handle(), WM_COMMAND, MAKEWPARAM(IDC_DEFAULT_BUTTON, BN_SETFOCUS), 0);
+  EXPECT_EQ(g.calls, (std::vector<std::string>{"ok 273", "second"}));
+  DestroyWindow(f.handle());
+}
+
+TEST(orvo_form_creation, a_form_object_is_detached_with_its_children_when_destroyed) {
+  wnd<window_top> f = new_<small_form>(wnd_init());
+  wnd<window_top> ok = child_by_id(f, IDC_DEFAULT_BUTTON);
+  DestroyWindow(f.handle());
+  EXPECT_FALSE(f.alive());
+  EXPECT_FALSE(ok.alive());
+  EXPECT_THROW(ok->text.get(), orvo::exception);
+}
