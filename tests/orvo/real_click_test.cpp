@@ -1,0 +1,58 @@
+// A real mouse click on a button of a form, through the X server: xdotool moves the pointer
+// to the button and clicks, and the click must reach the button's clicked list, then the
+// form's on_event and on_form_event, in that order.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "form_fixture.hpp"
+
+using namespace orvo;
+
+namespace {
+
+// Wine starts Unix programs directly; xdotool talks to the display the test runs on.
+bool run_xdotool(const std::string& arguments) {
+  std::string command = "Z:\\usr\\bin\\xdotool " + arguments;
+  STARTUPINFOA startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    return false;
+  WaitForSingleObject(process.hProcess, 10000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return true;
+}
+
+std::vector<std::string> clicks_of(const std::vector<std::string>& record) {
+  std::vector<std::string> result;
+  for (const auto& r : record)
+    if (r.find("clicked") != std::string::npos) result.push_back(r);
+  return result;
+}
+
+}  // namespace
+
+class orvo_real_click : public orvo_test::form_fixture<orvo_test::small_form> {};
+
+TEST_F(orvo_real_click, an_xdotool_click_reaches_the_button_then_on_event_then_on_form_event) {
+  // Away from where other test programs put their windows, and above them.
+  SetWindowPos(form.handle(), HWND_TOPMOST, 980, 820, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+  orvo_test::pump_messages();
+  orvo_test::small_form& f = object();
+  wnd<ctrl::button> ok = control<ctrl::button>(IDC_DEFAULT_BUTTON);
+  add_handler<ctrl::button::ev::clicked>(ok, [&f](const ctrl::button::ev::clicked&) { f.record.push_back("clicked list"); });
+  RECT r{};
+  GetWindowRect(ok.handle(), &r);
+  f.record.clear();
+  const std::string x = std::to_string((r.left + r.right) / 2), y = std::to_string((r.top + r.bottom) / 2);
+  ASSERT_TRUE(run_xdotool("mousemove " + x + " " + y + " click 1"));
+  const DWORD start = GetTickCount();
+  while (clicks_of(f.record).size() < 3 && GetTickCount() - start < 5000) {
+    orvo_test::pump_messages();
+    Sleep(5);
+  }
+  EXPECT_EQ(clicks_of(f.record),
+            (std::vector<std::string>{"clicked list", "on_event clicked", "on_form_event clicked"}));
+}
