@@ -1,7 +1,5 @@
 // ctrl::list_box: list boxes ("ListBox").
-// Bases: control_base, handle_events::list_box. Properties, in declaration order: count, selection, top_index, horizontal_extent, selected, selected_count, caret_index.
-// Add each property as a member below (before impl_ptr), its implementation as a member
-// function of list_box::impl in list_box.cpp, and bind it in the constructor there.
+// Bases: control_base, handle_events::list_box.
 #pragma once
 
 #include "orvo/controls/control_base.hpp"
@@ -14,6 +12,13 @@ struct list_box : control_base, handle_events::list_box {
   struct impl;
 
   // ---- properties ----
+  read_write<int> count;  // writing works for LBS_NODATA list boxes only
+  read_write<int> selection;  // single-selection list boxes; -1 for none
+  read_write<int> top_index;
+  read_write<int> horizontal_extent;
+  indexed<int, bool> selected;  // multiple-selection list boxes; an unknown index reads false
+  read_only<int> selected_count;
+  read_write<int> caret_index;
 
   std::shared_ptr<impl> impl_ptr;
 

@@ -1,7 +1,5 @@
 // ctrl::progress_bar: progress bars (msctls_progress32).
-// Bases: control_base, handle_events::progress_bar. Properties, in declaration order: minimum, maximum, position, step, bar_color, background_color.
-// Add each property as a member below (before impl_ptr), its implementation as a member
-// function of progress_bar::impl in progress_bar.cpp, and bind it in the constructor there.
+// Bases: control_base, handle_events::progress_bar.
 #pragma once
 
 #include "orvo/controls/control_base.hpp"
@@ -14,6 +12,14 @@ struct progress_bar : control_base, handle_events::progress_bar {
   struct impl;
 
   // ---- properties ----
+  // The limits of the range; writing one keeps the other.
+  read_write<int> minimum;
+  read_write<int> maximum;
+  read_write<int> position;
+  write_only<int> step;  // what PBM_STEPIT adds
+  // color::none is the system's colour. Reading does not change the colour.
+  read_write<types::color> bar_color;
+  read_write<types::color> background_color;
 
   std::shared_ptr<impl> impl_ptr;
 

@@ -1,7 +1,5 @@
 // ctrl::scroll_bar: scroll bar controls ("ScrollBar").
-// Bases: control_base, handle_events::scroll_bar. Properties, in declaration order: info, arrows_enabled, bar_visible.
-// Add each property as a member below (before impl_ptr), its implementation as a member
-// function of scroll_bar::impl in scroll_bar.cpp, and bind it in the constructor there.
+// Bases: control_base, handle_events::scroll_bar.
 #pragma once
 
 #include "orvo/controls/control_base.hpp"
@@ -14,6 +12,9 @@ struct scroll_bar : control_base, handle_events::scroll_bar {
   struct impl;
 
   // ---- properties ----
+  read_write<types::scroll_info> info;  // range, page and position of the control
+  write_only<bool> arrows_enabled;      // both arrows at once
+  write_only<bool> bar_visible;
 
   std::shared_ptr<impl> impl_ptr;
 

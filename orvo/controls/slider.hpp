@@ -1,7 +1,5 @@
 // ctrl::slider: trackbars (msctls_trackbar32).
-// Bases: control_base, handle_events::slider. Properties, in declaration order: line_size, page_size, minimum, maximum, selection_start, selection_end, position, tic_frequency, left_buddy, right_buddy, top_buddy, bottom_buddy.
-// Add each property as a member below (before impl_ptr), its implementation as a member
-// function of slider::impl in slider.cpp, and bind it in the constructor there.
+// Bases: control_base, handle_events::slider.
 #pragma once
 
 #include "orvo/controls/control_base.hpp"
@@ -14,6 +12,21 @@ struct slider : control_base, handle_events::slider {
   struct impl;
 
   // ---- properties ----
+  read_write<int> line_size;
+  read_write<int> page_size;
+  read_write<int> minimum;
+  read_write<int> maximum;
+  read_write<int> selection_start;
+  read_write<int> selection_end;
+  read_write<int> position;
+  write_only<int> tic_frequency;
+  // The windows shown at the two ends: left and right of a horizontal slider, top and bottom
+  // of a vertical one (left_buddy and top_buddy are the same end). Writing an empty wnd
+  // removes the buddy.
+  read_write<wnd<window_top>> left_buddy;
+  read_write<wnd<window_top>> right_buddy;
+  read_write<wnd<window_top>> top_buddy;
+  read_write<wnd<window_top>> bottom_buddy;
 
   std::shared_ptr<impl> impl_ptr;
 
