@@ -12,7 +12,7 @@
 #include "formgen/rc_script/normaliser.hpp"
 
 #include "formgen/rc_script/char_classes.hpp"
-#include "formgen/rc_script/text_helpers.hpp"
+#include "formgen/rc_script/text_views.hpp"
 
 #include <cstring>
 #include <string_view>
@@ -21,13 +21,10 @@ namespace formgen {
 
 namespace {
 
-bool equals_lower(std::string_view text, std::string_view lower_word) {
-    if (text.size() != lower_word.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (chars::lower(text[i]) != lower_word[i]) return false;
-    }
-    return true;
-}
+using views::equals_lower;
+using views::for_each_line;
+using views::holds;
+using views::trimmed;
 
 bool ends_with_lower(std::string_view text, std::string_view lower_word) {
     return text.size() >= lower_word.size() &&
@@ -42,35 +39,10 @@ std::string_view first_word(std::string_view line) {
 
 bool is_block_word(std::string_view line) { return equals_lower(line, "begin") || equals_lower(line, "end"); }
 
-// Calls `each` for every line of `text` as getline does: a final line feed ends the last
-// line and does not start another.
-template <class Function>
-void for_each_line(const std::string& text, Function each) {
-    const char* position = text.data();
-    const char* const end = position + text.size();
-    while (position < end) {
-        const auto* feed = static_cast<const char*>(std::memchr(position, '\n', static_cast<std::size_t>(end - position)));
-        const char* line_end = feed ? feed : end;
-        each(std::string_view(position, static_cast<std::size_t>(line_end - position)));
-        position = feed ? feed + 1 : end;
-    }
-}
-
-// memchr, which must not be given the null data of an empty view.
-bool holds(std::string_view text, char c) {
-    return !text.empty() && std::memchr(text.data(), c, text.size()) != nullptr;
-}
-
 bool in_quotes_at(std::string_view line, std::size_t position) {
     std::size_t quotes = 0;
     for (std::size_t i = 0; i < position; ++i) quotes += line[i] == '"';
     return quotes % 2 == 1;
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && chars::is_space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && chars::is_space(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 // One line of strip_comments: the text that remains of `line`, which is either a part of

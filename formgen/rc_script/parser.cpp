@@ -1,22 +1,25 @@
 // The parser reads the normalised script line by line. It is no full grammar of resource
-// scripts: it keeps the resources (name, type) and, for the statements inside their blocks,
-// the identifier and the kind, and ignores positions, sizes, captions and the lines between a
-// resource header and its BEGIN.
+// scripts: it keeps the dialogs and, for the statements inside their blocks, the identifier
+// and the kind, and ignores positions, sizes, captions and the lines between a resource
+// header and its BEGIN.
 #include "formgen/rc_script/parser.hpp"
 
 #include "formgen/file_system/file_system.hpp"
 #include "formgen/rc_script/char_classes.hpp"
 #include "formgen/rc_script/normaliser.hpp"
+#include "formgen/rc_script/text_views.hpp"
 #include "formgen/rc_script/word_reader.hpp"
 
-#include <cstring>
 #include <string_view>
 
 namespace formgen {
 
 namespace {
 
-// Resource types whose block holds statements the index keeps, and the type they are stored as.
+using views::equals_lower;
+
+// Resource types whose block holds statements, and the type they are known by (DIALOGEX is a
+// dialog, MENUEX a menu).
 struct block_type {
     std::string_view written;
     std::string_view stored;
@@ -39,20 +42,6 @@ std::string lower_string(std::string_view text) {
     std::string result(text);
     for (char& c : result) c = chars::lower(c);
     return result;
-}
-
-bool equals_lower(std::string_view text, std::string_view lower_word) {
-    if (text.size() != lower_word.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (chars::lower(text[i]) != lower_word[i]) return false;
-    }
-    return true;
-}
-
-std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && chars::is_space(text.front())) text.remove_prefix(1);
-    while (!text.empty() && chars::is_space(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 bool contains(const std::string_view* begin, const std::string_view* end, std::string_view word) {
@@ -138,7 +127,8 @@ private:
         std::string_view identifier;
         words.word(identifier);
         resource_key entry{std::string(identifier), keyword == control_keyword ? control_kind(words) : keyword};
-        // Every item is also a key of the index, with an empty list.
+        // A statement sets the entry of its own key to an empty list; that matters only when its
+        // kind is "dialog" (a DIALOG statement inside a block).
         empty_entry(entry);
         const bool is_popup = entry.type == popup_kind;
         if (open_blocks_.back()) open_blocks_.back()->push_back(std::move(entry));
@@ -215,15 +205,10 @@ private:
 resource_index parse_resource_text(std::string text) {
     normalise_resource_script(text);
     parser reader;
-    const char* position = text.data();
-    const char* const end = position + text.size();
-    while (position < end) {
-        const auto* feed = static_cast<const char*>(std::memchr(position, '\n', static_cast<std::size_t>(end - position)));
-        const char* line_end = feed ? feed : end;
-        const std::string_view line = trimmed(std::string_view(position, static_cast<std::size_t>(line_end - position)));
+    views::for_each_line(text, [&](std::string_view line) {
+        line = views::trimmed(line);
         if (!line.empty()) reader.line(line);
-        position = feed ? feed + 1 : end;
-    }
+    });
     return reader.take();
 }
 
