@@ -284,6 +284,18 @@ TEST_F(file_system, replace_file_bytes_gives_up_on_a_lasting_sharing_violation) 
     EXPECT_EQ(names(), std::vector<std::string>{"busy.h"});
 }
 
+// A symbolic link to a folder, made on the Linux side before the test (see CMakeLists.txt),
+// is a folder with the reparse-point attribute: a walk must not follow it.
+TEST(file_system_links, list_folder_marks_a_linked_folder) {
+    const std::string folder = std::string(PROJECT_BINARY_DIR_TEXT) + "/test-tmp/fs-linked";
+    std::vector<fs::folder_entry> entries;
+    ASSERT_TRUE(fs::list_folder(folder, entries));
+    ASSERT_EQ(entries.size(), 2u);
+    for (const auto& entry : entries) {
+        EXPECT_TRUE(entry.is_folder) << entry.name;
+        EXPECT_EQ(entry.is_link, entry.name == "link") << entry.name;
+    }
+}
 #else
 TEST_F(file_system, list_folder_marks_symbolic_links) {
     ASSERT_TRUE(make_folder(path("real")));
