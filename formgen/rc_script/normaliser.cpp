@@ -39,6 +39,23 @@ std::string_view first_word(std::string_view line) {
 
 bool is_block_word(std::string_view line) { return equals_lower(line, "begin") || equals_lower(line, "end"); }
 
+// Which of the characters that need a closer look a line holds. One pass without early exit,
+// which the compiler turns into vector code: most lines hold none of them.
+struct line_marks {
+    bool slash;  // every comment marker holds one
+    bool brace;
+};
+
+line_marks marks_of(std::string_view line) {
+    unsigned char slash = 0;
+    unsigned char brace = 0;
+    for (const char c : line) {
+        slash |= static_cast<unsigned char>(c == '/');
+        brace |= static_cast<unsigned char>((c == '{') | (c == '}'));
+    }
+    return {slash != 0, brace != 0};
+}
+
 bool in_quotes_at(std::string_view line, std::size_t position) {
     std::size_t quotes = 0;
     for (std::size_t i = 0; i < position; ++i) quotes += line[i] == '"';
@@ -109,11 +126,11 @@ class normaliser {
 public:
     explicit normaliser(std::string& out) : out_(out) {}
 
-    // One line after comment stripping.
-    void line(std::string_view text) {
+    // One line after comment stripping; `may_hold_braces` is false when the line surely holds none.
+    void line(std::string_view text, bool may_hold_braces) {
         text = trimmed(text);
         if (!text.empty() && text[0] == '#') text = std::string_view();
-        if (!holds(text, '{') && !holds(text, '}')) {
+        if (!may_hold_braces) {
             piece(text, false);
             return;
         }
@@ -211,7 +228,14 @@ void normalise_resource_script(std::string& text) {
     normaliser rewrite(out);
     std::string joined;
     bool in_block_comment = false;
-    for_each_line(text, [&](std::string_view raw) { rewrite.line(strip_line_comments(raw, in_block_comment, joined)); });
+    for_each_line(text, [&](std::string_view raw) {
+        const line_marks marks = marks_of(raw);
+        if (marks.slash) {
+            rewrite.line(strip_line_comments(raw, in_block_comment, joined), marks.brace);
+        } else {
+            rewrite.line(in_block_comment ? std::string_view() : raw, marks.brace);
+        }
+    });
     text.swap(out);
 }
 
