@@ -1,10 +1,10 @@
-// ctrl::button: push buttons (class "Button" with a push-button style); base of check_box, radio_button and group_box.
-// Bases: control_base, handle_events::button. Properties, in declaration order: state.
-// Add each property as a member below (before impl_ptr), its implementation as a member
-// function of button::impl in button.cpp, and bind it in the constructor there.
+// ctrl::button: push buttons (class "Button" with a push-button style); base of check_box,
+// radio_button and group_box. The caption is the window's text property.
+// Bases: control_base, handle_events::button.
 #pragma once
 
 #include "orvo/controls/control_base.hpp"
+#include "orvo/types/button_state.hpp"
 
 namespace orvo {
 namespace ctrl {
@@ -14,6 +14,9 @@ struct button : control_base, handle_events::button {
   struct impl;
 
   // ---- properties ----
+  // Reading gives all four flags of BM_GETSTATE. Writing sets the check state
+  // (indeterminate before checked) and the pushed look; the focus flag is not written.
+  read_write<types::button_state> state;
 
   std::shared_ptr<impl> impl_ptr;
 

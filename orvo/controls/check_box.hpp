@@ -1,10 +1,9 @@
 // ctrl::check_box: check boxes and three-state buttons ("Button", styles 2, 3, 5, 6).
-// Bases: button. Properties, in declaration order: check_state, checked.
-// Add each property as a member below (before impl_ptr), its implementation as a member
-// function of check_box::impl in check_box.cpp, and bind it in the constructor there.
+// Bases: button; it has the state property and the events of a button.
 #pragma once
 
 #include "orvo/controls/button.hpp"
+#include "orvo/types/button_state.hpp"
 
 namespace orvo {
 namespace ctrl {
@@ -13,7 +12,9 @@ struct check_box : button {
   using ev = button::ev;
   struct impl;
 
-  // ---- properties ----
+  // ---- properties (after state) ----
+  read_write<types::check_box_state::type> check_state;
+  read_write<bool> checked;  // an indeterminate box reads true; writing sets checked or unchecked
 
   std::shared_ptr<impl> impl_ptr;
 

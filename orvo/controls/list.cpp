@@ -1,19 +1,307 @@
 #include "orvo/controls/list.hpp"
 
+#include <algorithm>
+
+#include "orvo/controls/item_text.hpp"
+#include "orvo/core/exception.hpp"
+
 namespace orvo {
 namespace ctrl {
 
+namespace {
+
+constexpr UINT column_mask = LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM | LVCF_IMAGE | LVCF_ORDER;  // 0x3E
+constexpr UINT item_mask = LVIF_TEXT | LVIF_IMAGE | LVIF_STATE | LVIF_INDENT;                  // 0x1B
+constexpr UINT state_bits = 0x0FFF;        // focus, selection, cut, highlight, overlay index
+constexpr UINT state_image_bits = 0xF000;  // LVIS_STATEIMAGEMASK: index 1 unchecked, 2 checked
+constexpr UINT selected_and_focused = LVIS_SELECTED | LVIS_FOCUSED;
+constexpr int counted_columns = 1000;
+// column_order doubles its array up to this size (more than column_count can count).
+constexpr int largest_order_array = 1024;
+
+LRESULT send(list* control, UINT message, WPARAM wparam, LPARAM lparam) {
+  return send_control_message(control, message, wparam, lparam);
+}
+
+LVCOLUMNA column_record(const types::list_column& c, detail::sent_text& text) {
+  LVCOLUMNA record{};
+  record.mask = column_mask;
+  record.fmt = 0;
+  record.cx = c.width;
+  record.pszText = text.data();
+  record.cchTextMax = text.length();
+  record.iSubItem = c.sub_item;
+  record.iImage = c.image;
+  record.iOrder = c.order;
+  return record;
+}
+
+LVITEMA item_record(int index, const types::list_item& i, detail::sent_text& text) {
+  LVITEMA record{};
+  record.mask = item_mask;
+  record.iItem = index;
+  record.iSubItem = 0;
+  record.state = static_cast<UINT>(i.state);
+  record.stateMask = 0;
+  record.pszText = text.data();
+  record.cchTextMax = text.length();
+  record.iImage = i.image;
+  record.iIndent = i.indent;
+  return record;
+}
+
+void set_item_state(list* control, int index, UINT state, UINT mask) {
+  LVITEMA record{};
+  record.state = state;
+  record.stateMask = mask;
+  send(control, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&record));
+}
+
+}  // namespace
+
 struct list::impl {
   explicit impl(list* o) : owner(o) {}
+
+  types::color get_background_color() const {
+    return types::color::from_control(static_cast<std::uint32_t>(send(owner, LVM_GETBKCOLOR, 0, 0)));
+  }
+  void set_background_color(const types::color& c) {
+    send(owner, LVM_SETBKCOLOR, 0, static_cast<LPARAM>(c.to_control()));
+  }
+  types::color get_text_color() const {
+    return types::color::from_control(static_cast<std::uint32_t>(send(owner, LVM_GETTEXTCOLOR, 0, 0)));
+  }
+  void set_text_color(const types::color& c) {
+    send(owner, LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(c.to_control()));
+  }
+  types::color get_text_background_color() const {
+    return types::color::from_control(
+        static_cast<std::uint32_t>(send(owner, LVM_GETTEXTBKCOLOR, 0, 0)));
+  }
+  void set_text_background_color(const types::color& c) {
+    send(owner, LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(c.to_control()));
+  }
+
+  types::temporary_image_list get_image_list(types::list_image::type kind) const {
+    return types::temporary_image_list(
+        reinterpret_cast<HIMAGELIST>(send(owner, LVM_GETIMAGELIST, static_cast<WPARAM>(kind), 0)));
+  }
+  void set_image_list(types::list_image::type kind, const types::temporary_image_list& images) {
+    send(owner, LVM_SETIMAGELIST, static_cast<WPARAM>(kind), reinterpret_cast<LPARAM>(images.handle()));
+  }
+
+  int get_item_count() const { return static_cast<int>(send(owner, LVM_GETITEMCOUNT, 0, 0)); }
+  void set_item_count(const int& count) {
+    send(owner, LVM_SETITEMCOUNT, static_cast<WPARAM>(count), 0);
+  }
+
+  types::list_item get_item(int index) const {
+    LVITEMA record{};
+    bool answered = false;
+    std::string text = detail::read_item_text([&](char* buffer, int size) -> const char* {
+      record = LVITEMA{};
+      record.mask = item_mask;
+      record.iItem = index;
+      record.pszText = buffer;
+      record.cchTextMax = size;
+      answered = send(owner, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&record)) != 0;
+      return answered ? record.pszText : nullptr;
+    });
+    types::list_item result;
+    if (!answered) return result;
+    result.state = static_cast<int>(record.state & record.stateMask);
+    result.image = record.iImage;
+    result.indent = record.iIndent;
+    result.text = std::move(text);
+    return result;
+  }
+  void set_item(int index, const types::list_item& value) {
+    detail::sent_text text(value.text);
+    LVITEMA record = item_record(index, value, text);
+    send(owner, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&record));
+  }
+
+  types::point get_item_position(int index) const {
+    POINT at{};
+    send(owner, LVM_GETITEMPOSITION, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&at));
+    types::point result;
+    result.x = at.x;
+    result.y = at.y;
+    return result;
+  }
+  void set_item_position(int index, const types::point& p) {
+    POINT at{p.x, p.y};
+    send(owner, LVM_SETITEMPOSITION32, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&at));
+  }
+
+  int get_column_width(int index) const {
+    return static_cast<int>(send(owner, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(index), 0));
+  }
+  void set_column_width(int index, const int& width) {
+    send(owner, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(index), static_cast<LPARAM>(width & 0xFFFF));
+  }
+
+  int get_top_index() const { return static_cast<int>(send(owner, LVM_GETTOPINDEX, 0, 0)); }
+  int get_selected_count() const {
+    return static_cast<int>(send(owner, LVM_GETSELECTEDCOUNT, 0, 0));
+  }
+
+  // The first column index that LVM_GETCOLUMNA refuses.
+  int get_column_count() const {
+    for (int index = 0; index < counted_columns; ++index) {
+      LVCOLUMNA probe{};
+      probe.mask = LVCF_FMT;
+      if (!send(owner, LVM_GETCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&probe)))
+        return index;
+    }
+    throw exception("could not get count ???");
+  }
+
+  // The control fills at most as many elements as it is given and refuses an array smaller
+  // than its column count, so the array doubles until it is not filled up; the unfilled
+  // tail keeps its -1 marks.
+  std::vector<int> get_column_order() const {
+    std::vector<int> order;
+    int n = 16;
+    for (;;) {
+      order.assign(static_cast<std::size_t>(n), -1);
+      const bool answered =
+          send(owner, LVM_GETCOLUMNORDERARRAY, static_cast<WPARAM>(n),
+               reinterpret_cast<LPARAM>(order.data())) != 0;
+      n *= 2;
+      if ((answered && order.back() == -1) || n > largest_order_array) break;
+    }
+    order.erase(std::find(order.begin(), order.end(), -1), order.end());
+    return order;
+  }
+  void set_column_order(const std::vector<int>& order) {
+    send(owner, LVM_SETCOLUMNORDERARRAY, static_cast<WPARAM>(order.size()),
+         reinterpret_cast<LPARAM>(order.data()));
+  }
+
+  wnd<window_top> get_header() const {
+    return window_from_handle(reinterpret_cast<HWND>(send(owner, LVM_GETHEADER, 0, 0)));
+  }
+
+  types::list_item_state::type get_item_state(int index) const {
+    return static_cast<types::list_item_state::type>(
+        send(owner, LVM_GETITEMSTATE, static_cast<WPARAM>(index), state_bits));
+  }
+  void set_item_state(int index, const types::list_item_state::type& state) {
+    ctrl::set_item_state(owner, index, static_cast<UINT>(state), state_bits);
+  }
+
+  int get_selection() const {
+    return static_cast<int>(send(owner, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+  }
+  // Index -1 reaches every item, so with nothing selected the clear applies to all of them.
+  void set_selection(const int& index) {
+    if (index < 0) {
+      ctrl::set_item_state(owner, get_selection(), 0, selected_and_focused);
+      return;
+    }
+    ctrl::set_item_state(owner, index, selected_and_focused, selected_and_focused);
+    send(owner, LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
+  }
+
+  types::list_style::type get_extended_style() const {
+    return static_cast<types::list_style::type>(send(owner, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
+  }
+  void set_extended_style(const types::list_style::type& style) {
+    send(owner, LVM_SETEXTENDEDLISTVIEWSTYLE, 0xFFFFFFFF, static_cast<LPARAM>(style));
+  }
+
+  bool get_item_checked(int index) const {
+    return send(owner, LVM_GETITEMSTATE, static_cast<WPARAM>(index), state_image_bits) > 0x1FFF;
+  }
+  void set_item_checked(int index, const bool& checked) {
+    ctrl::set_item_state(owner, index, INDEXTOSTATEIMAGEMASK(checked ? 2 : 1), state_image_bits);
+  }
+
+  types::list_view::type get_view() const {
+    return static_cast<types::list_view::type>(owner->style.get() & 0x3);
+  }
+  void set_view(const types::list_view::type& view) {
+    const std::uint64_t style = owner->style.get();
+    owner->style = (style & ~std::uint64_t{0x3}) | (static_cast<std::uint64_t>(view) & 0x3);
+  }
+
+  types::list_column get_column(int index) const {
+    LVCOLUMNA record{};
+    bool answered = false;
+    std::string text = detail::read_item_text([&](char* buffer, int size) -> const char* {
+      record = LVCOLUMNA{};
+      record.mask = column_mask;
+      record.pszText = buffer;
+      record.cchTextMax = size;
+      answered = send(owner, LVM_GETCOLUMNA, static_cast<WPARAM>(index),
+                      reinterpret_cast<LPARAM>(&record)) != 0;
+      return answered ? record.pszText : nullptr;
+    });
+    types::list_column result;
+    if (!answered) return result;
+    result.width = record.cx;
+    result.sub_item = record.iSubItem;
+    result.image = record.iImage;
+    result.order = record.iOrder;
+    result.text = std::move(text);
+    return result;
+  }
+  void set_column(int index, const types::list_column& value) {
+    detail::sent_text text(value.text);
+    LVCOLUMNA record = column_record(value, text);
+    send(owner, LVM_SETCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&record));
+  }
 
   list* owner;
 };
 
 list::list() : impl_ptr(std::make_shared<impl>(this)) {
   share_window_lists(*this);
+  impl* i = impl_ptr.get();
+  bind_property(background_color, i, &impl::get_background_color, &impl::set_background_color);
+  bind_property(text_color, i, &impl::get_text_color, &impl::set_text_color);
+  bind_property(text_background_color, i, &impl::get_text_background_color,
+                &impl::set_text_background_color);
+  bind_property(image_list, i, &impl::get_image_list, &impl::set_image_list);
+  bind_property(item_count, i, &impl::get_item_count, &impl::set_item_count);
+  bind_property(item, i, &impl::get_item, &impl::set_item);
+  bind_property(item_position, i, &impl::get_item_position, &impl::set_item_position);
+  bind_property(column_width, i, &impl::get_column_width, &impl::set_column_width);
+  bind_getter(top_index, i, &impl::get_top_index);
+  bind_getter(selected_count, i, &impl::get_selected_count);
+  bind_getter(column_count, i, &impl::get_column_count);
+  bind_property(column_order, i, &impl::get_column_order, &impl::set_column_order);
+  bind_getter(header, i, &impl::get_header);
+  bind_property(item_state, i, &impl::get_item_state, &impl::set_item_state);
+  bind_property(selection, i, &impl::get_selection, &impl::set_selection);
+  bind_property(extended_style, i, &impl::get_extended_style, &impl::set_extended_style);
+  bind_property(item_checked, i, &impl::get_item_checked, &impl::set_item_checked);
+  bind_property(view, i, &impl::get_view, &impl::set_view);
+  bind_property(column, i, &impl::get_column, &impl::set_column);
 }
 
 list::~list() = default;
 
 }  // namespace ctrl
+
+namespace types {
+
+// After the last column.
+void list_column::add_to(ctrl::list& list) const {
+  const int index = list.column_count;
+  detail::sent_text sent(text);
+  LVCOLUMNA record = ctrl::column_record(*this, sent);
+  ctrl::send_control_message(&list, LVM_INSERTCOLUMNA, static_cast<WPARAM>(index),
+                             reinterpret_cast<LPARAM>(&record));
+}
+
+// At the top.
+void list_item::add_to(ctrl::list& list) const {
+  detail::sent_text sent(text);
+  LVITEMA record = ctrl::item_record(0, *this, sent);
+  ctrl::send_control_message(&list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&record));
+}
+
+}  // namespace types
 }  // namespace orvo

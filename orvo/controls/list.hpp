@@ -1,10 +1,16 @@
 // ctrl::list: list views (SysListView32); generated code names it list_ctrl.
-// Bases: control_base, handle_events::list. Properties, in declaration order: background_color, text_color, text_background_color, image_list, item_count, item, item_position, column_width, top_index, selected_count, column_count, column_order, header, item_state, selection, extended_style, item_checked, view, column.
-// Add each property as a member below (before impl_ptr), its implementation as a member
-// function of list::impl in list.cpp, and bind it in the constructor there.
+// Bases: control_base, handle_events::list. Columns and items are added with
+// types::list_column::add_to and types::list_item::add_to; everything else is a property.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "orvo/controls/control_base.hpp"
+#include "orvo/types/list_column.hpp"
+#include "orvo/types/list_enums.hpp"
+#include "orvo/types/list_item.hpp"
+#include "orvo/types/resource.hpp"
 
 namespace orvo {
 namespace ctrl {
@@ -14,6 +20,28 @@ struct list : control_base, handle_events::list {
   struct impl;
 
   // ---- properties ----
+  read_write<types::color> background_color;       // color::none: no background
+  read_write<types::color> text_color;
+  read_write<types::color> text_background_color;
+  // Borrowed: the list keeps owning its image lists.
+  indexed<types::list_image::type, types::temporary_image_list> image_list;
+  read_write<int> item_count;
+  indexed<int, types::list_item> item;  // text, image and indent of sub-item 0; state reads 0
+  indexed<int, types::point> item_position;
+  indexed<int, int> column_width;
+  read_only<int> top_index;
+  read_only<int> selected_count;
+  read_only<int> column_count;  // throws "could not get count ???" past 1000 columns
+  read_write<std::vector<int>> column_order;
+  read_only<wnd<window_top>> header;  // the header control, as a ctrl::list_header
+  indexed<int, types::list_item_state::type> item_state;  // state bits 0-11
+  // The first selected item, -1 if none. Writing an index selects, focuses and scrolls it
+  // into view; writing -1 clears the selection and focus of the first selected item.
+  read_write<int> selection;
+  read_write<types::list_style::type> extended_style;  // writing replaces every bit
+  indexed<int, bool> item_checked;  // state image 2 (checked) or more
+  read_write<types::list_view::type> view;  // style bits 0-1; the other bits are kept
+  indexed<int, types::list_column> column;
 
   std::shared_ptr<impl> impl_ptr;
 

@@ -1,10 +1,13 @@
-// ctrl::list_header: header controls (SysHeader32); generated code names it header_ctrl.
-// Bases: control_base, handle_events::list_header. Properties, in declaration order: image_list, item_count, order, item.
-// Add each property as a member below (before impl_ptr), its implementation as a member
-// function of list_header::impl in list_header.cpp, and bind it in the constructor there.
+// ctrl::list_header: header controls (SysHeader32), above all the header of a list view;
+// generated code names it header_ctrl.
+// Bases: control_base, handle_events::list_header.
 #pragma once
 
+#include <vector>
+
 #include "orvo/controls/control_base.hpp"
+#include "orvo/types/list_header_item.hpp"
+#include "orvo/types/resource.hpp"
 
 namespace orvo {
 namespace ctrl {
@@ -14,6 +17,12 @@ struct list_header : control_base, handle_events::list_header {
   struct impl;
 
   // ---- properties ----
+  read_write<types::temporary_image_list> image_list;  // borrowed: the header keeps owning it
+  read_only<int> item_count;
+  // The display position of every item. Writing an order whose size is not item_count
+  // throws "list_header : col orders should match item count" and changes nothing.
+  read_write<std::vector<int>> order;
+  indexed<int, types::list_header_item> item;
 
   std::shared_ptr<impl> impl_ptr;
 

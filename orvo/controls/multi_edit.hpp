@@ -1,7 +1,5 @@
 // ctrl::multi_edit: multi-line edit boxes ("Edit" with ES_MULTILINE).
-// Bases: edit, handle_events::multi_edit. Properties, in declaration order: line_count.
-// Add each property as a member below (before impl_ptr), its implementation as a member
-// function of multi_edit::impl in multi_edit.cpp, and bind it in the constructor there.
+// Bases: edit, handle_events::multi_edit; it has the properties and events of an edit.
 #pragma once
 
 #include "orvo/controls/edit.hpp"
@@ -13,7 +11,8 @@ struct multi_edit : edit, handle_events::multi_edit {
   using ev = edit::ev;
   struct impl;
 
-  // ---- properties ----
+  // ---- properties (after those of edit) ----
+  orvo::read_only<int> line_count;  // qualified: edit's read_only property hides the template
 
   std::shared_ptr<impl> impl_ptr;
 

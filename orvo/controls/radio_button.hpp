@@ -1,7 +1,6 @@
 // ctrl::radio_button: radio buttons ("Button", styles 4 and 9).
-// Bases: button, handle_events::radio_button. Properties, in declaration order: checked.
-// Add each property as a member below (before impl_ptr), its implementation as a member
-// function of radio_button::impl in radio_button.cpp, and bind it in the constructor there.
+// Bases: button, handle_events::radio_button; it has the state property and the events of a
+// button.
 #pragma once
 
 #include "orvo/controls/button.hpp"
@@ -13,7 +12,11 @@ struct radio_button : button, handle_events::radio_button {
   using ev = button::ev;
   struct impl;
 
-  // ---- properties ----
+  // ---- properties (after state) ----
+  // Reads true only for a checked button. Writing (true or false) also unchecks the first
+  // other checked button of its group: the neighbours up to a WS_GROUP button or a window
+  // that is not a radio button, looked for backwards first, then forwards.
+  read_write<bool> checked;
 
   std::shared_ptr<impl> impl_ptr;
 
