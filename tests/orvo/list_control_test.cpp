@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "control_test_window.hpp"
+#include "form_fixture.hpp"
 #include "orvo/controls/list.hpp"
 #include "orvo/controls/list_header.hpp"
 #include "orvo/core/exception.hpp"
@@ -86,6 +87,31 @@ TEST_F(list_control, monitor_list_shape_reads_back_through_the_properties) {
   const orvo::types::list_header_item heading = header->item[0];
   EXPECT_EQ(heading.text, "Paths to vcproj");
   EXPECT_EQ(heading.width, 200);
+}
+
+// The same on the list view of a dialog made with new_, reached as generated forms reach
+// their controls.
+class list_in_form : public orvo_test::form_fixture<orvo_test::all_controls_form> {};
+
+TEST_F(list_in_form, monitor_column_and_rows_on_a_dialog_list_view) {
+  wnd<list> l = control<list>(IDC_LIST);
+  ASSERT_EQ(l->column_count, 0);
+  list_column column;
+  column.text = "Paths to vcproj";
+  column.width = 200;
+  column.add_to(*l);
+  list_item row;
+  row.text = "Z:/projects/a";
+  row.add_to(*l);
+  row.text = "Z:/projects/b";
+  row.add_to(*l);
+
+  EXPECT_EQ(l->column_count, 1);
+  EXPECT_EQ(l->column.get(0).text, "Paths to vcproj");
+  EXPECT_EQ(l->column_width[0], 200);
+  ASSERT_EQ(l->item_count, 2);
+  EXPECT_EQ(l->item.get(0).text, "Z:/projects/b");
+  EXPECT_EQ(l->item.get(1).text, "Z:/projects/a");
 }
 
 TEST_F(list_control, new_list_has_no_columns_and_no_items) {
