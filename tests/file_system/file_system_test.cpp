@@ -255,6 +255,23 @@ TEST_F(file_system, append_text_creates_appends_in_text_mode_and_refuses_read_on
 }
 
 #ifdef _WIN32
+// UTF-16 becomes the process code page: "Ü" is one byte in the Western code page.
+TEST_F(file_system, read_text_converts_utf16_to_the_process_code_page) {
+    using namespace std::string_literals;
+    struct code_page_case {
+        UINT code_page;
+        std::string text;
+    };
+    const code_page_case cases[] = {{1252, "M\xDC" "ller"}, {65001, "M\xC3\x9C" "ller"}};
+    const auto known = std::find_if(std::begin(cases), std::end(cases),
+                                    [](const code_page_case& c) { return c.code_page == GetACP(); });
+    if (known == std::end(cases)) GTEST_SKIP() << "no expectation for code page " << GetACP();
+    write_raw(path("w.rc"), "\xFF\xFE" "M\0\xDC\0l\0l\0e\0r\0"s);
+    std::string text;
+    ASSERT_TRUE(fs::read_text(path("w.rc"), text));
+    EXPECT_EQ(text, known->text) << "code page " << GetACP();
+}
+
 // An editor holding the target open without sharing makes MoveFileExA fail for a moment;
 // the replacement waits for it.
 TEST_F(file_system, replace_file_bytes_waits_out_a_short_sharing_violation) {
