@@ -31,6 +31,8 @@ constexpr block_type block_types[] = {
 };
 
 constexpr std::string_view dialog_type = "dialog";
+// Room for the statements of a dialog of the usual size, saving the first few regrowths.
+constexpr std::size_t typical_statement_count = 16;
 constexpr std::string_view popup_kind = "popup";
 constexpr std::string_view control_keyword = "control";
 constexpr std::string_view menuitem_keyword = "menuitem";
@@ -87,6 +89,7 @@ private:
         if (key.type != dialog_type) return nullptr;
         std::vector<resource_key>& items = index_[key];
         items.clear();
+        items.reserve(typical_statement_count);
         return &items;
     }
 
