@@ -9,6 +9,7 @@
 
 #include <orvo/core/form.hpp>
 #include <orvo/core/message_loop.hpp>
+#include <orvo/events/registered_messages.hpp>
 #include <orvo/types/list_column.hpp>
 #include <orvo/types/list_item.hpp>
 
@@ -19,6 +20,17 @@
 namespace {
 
 using orvo::ctrl::button;
+
+// Closes a form the way its close box does: the library's close check destroys the window.
+void close_form(HWND form) {
+    PostMessageA(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+// The About box (dialog IDD_ABOUTBOX).
+class about_box : public about {
+public:
+    void on_clicked(button::ev::clicked&, ok_) override { close_form(handle); }
+};
 
 class address_book_window : public address_book {
 public:
@@ -44,8 +56,34 @@ public:
     }
 
     // "Close" closes the window as its close box does.
-    void on_clicked(button::ev::clicked&, ok_) override {
-        PostMessageA(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+    void on_clicked(button::ev::clicked&, ok_) override { close_form(handle); }
+
+    // Menu commands come as events of the menu message, which no handler list receives; the
+    // window sees every event here before its lists run.
+    void pre_event(orvo::ev::base& event) override {
+        if (event.msg != orvo::menu_message) return;
+        switch (LOWORD(event.wparam)) {
+        case IDM_FILE_EXIT:
+            close_form(handle);
+            break;
+        case IDM_HELP_ABOUT:
+            show_about();
+            break;
+        }
+    }
+
+private:
+    // Modal over this window: WS_POPUP in the creation style makes new_ run the dialog's own
+    // loop and return once the box is closed.
+    void show_about() {
+        orvo::wnd_init init;
+        init.parent = handle;
+        init.style = WS_POPUP;
+        orvo::new_<about_box>(init);
+        // The dialog manager disabled this window for the modal box and enables it again only
+        // in EndDialog; the library ends a modal form by destroying its window instead.
+        EnableWindow(handle, TRUE);
+        SetActiveWindow(handle);
     }
 };
 

@@ -82,9 +82,8 @@ test_started_in_example_project() {
 
   start_formwatch "$project"
   expect_eq "list column" "$(printf '200\tleft\tPaths to vcproj')" "$(probe columns "$MONITOR" "$MONITORED")"
-  expect_eq "one row: the current folder" "$folder_text" "$(rows)"
-  wait_until 5 test "$(log_line_count)" -ge 2 || true
-  expect_eq "log lines" "$(expected_log_lines "$folder_text" "$project")" "$(log_lines)"
+  expect_soon "one row: the current folder" "$folder_text" rows
+  expect_soon "log lines" "$(expected_log_lines "$folder_text" "$project")" log_lines
   wait_for_generation "$project" "headers generated at start"
 
   # A control added to the dialog of the first form.
@@ -133,27 +132,26 @@ test_add_typed_project() {
   golden_text=$(windows_path "$golden" | tr '/' '\\')
 
   start_formwatch "$example"
-  expect_eq "first row" "$example_text" "$(rows)"
-  wait_until 5 test "$(log_line_count)" -ge 2 || true
+  expect_soon "first row" "$example_text" rows
+  expect_soon "log lines at start" 2 log_line_count
 
   type_into "$MONITOR" "$PATH_EDIT" "$golden_text"
-  expect_eq "typed text" "$golden_text" "$(probe text "$MONITOR" "$PATH_EDIT")"
+  expect_soon "typed text" "$golden_text" probe text "$MONITOR" "$PATH_EDIT"
   click_control "$MONITOR" "$ADD"
-  wait_until 5 test "$(rows | wc -l)" -ge 2 || true
-  expect_eq "second row at the top" "$(printf '%s\n%s' "$golden_text" "$example_text")" "$(rows)"
-  wait_until 5 test "$(log_line_count)" -ge 4 || true
-  expect_eq "log lines of both projects" \
+  expect_soon "second row at the top" "$(printf '%s\n%s' "$golden_text" "$example_text")" rows
+  expect_soon "log lines of both projects" \
     "$(printf '%s\n%s' "$(expected_log_lines "$example_text" "$example")" \
                        "$(expected_log_lines "$golden_text" "$golden")")" \
-    "$(log_lines)"
+    log_lines
   wait_for_generation "$golden" "typed project's headers generated"
 
   # A folder without a project file: no row, no log line, the edit box keeps its text.
   local plain_text
   plain_text=$(windows_path "$plain")
   type_into "$MONITOR" "$PATH_EDIT" "$plain_text"
+  expect_soon "typed text" "$plain_text" probe text "$MONITOR" "$PATH_EDIT"
   click_control "$MONITOR" "$ADD"
-  sleep 0.5
+  sleep 1
   expect_eq "rows unchanged" "$(printf '%s\n%s' "$golden_text" "$example_text")" "$(rows)"
   expect_eq "log unchanged" 4 "$(log_line_count)"
   expect_eq "edit box keeps its text" "$plain_text" "$(probe text "$MONITOR" "$PATH_EDIT")"
@@ -171,21 +169,20 @@ test_add_relative_twice_and_file() {
 
   type_into "$MONITOR" "$PATH_EDIT" "rel"
   click_control "$MONITOR" "$ADD"
-  wait_until 5 test "$(log_line_count)" -ge 2 || true
-  expect_eq "row as typed" "rel" "$(rows)"
-  expect_eq "log lines" "$(expected_log_lines rel "$E2E_DIR/rel")" "$(log_lines)"
+  expect_soon "row as typed" "rel" rows
+  expect_soon "log lines" "$(expected_log_lines rel "$E2E_DIR/rel")" log_lines
   wait_for_generation "$E2E_DIR/rel" "relative project's headers generated"
 
   click_control "$MONITOR" "$ADD"
-  wait_until 5 test "$(rows | wc -l)" -ge 2 || true
-  expect_eq "the same folder twice: two rows" "$(printf 'rel\nrel')" "$(rows)"
-  expect_eq "log lines of both calls" \
+  expect_soon "the same folder twice: two rows" "$(printf 'rel\nrel')" rows
+  expect_soon "log lines of both calls" \
     "$(printf '%s\n%s' "$(expected_log_lines rel "$E2E_DIR/rel")" "$(expected_log_lines rel "$E2E_DIR/rel")")" \
-    "$(log_lines)"
+    log_lines
 
   type_into "$MONITOR" "$PATH_EDIT" "rel\\golden.vcproj"
+  expect_soon "typed text" "rel\\golden.vcproj" probe text "$MONITOR" "$PATH_EDIT"
   click_control "$MONITOR" "$ADD"
-  sleep 0.5
+  sleep 1
   expect_eq "a project file typed: no new row" "$(printf 'rel\nrel')" "$(rows)"
   expect_eq "a project file typed: no new log line" 4 "$(log_line_count)"
   screenshot add_relative_twice_and_file
@@ -231,14 +228,25 @@ test_example_application_click() {
 
   type_into "$title" "$name_edit" "Ada Lovelace"
   click_control "$title" "$add"
-  expect_eq "handler added the contact" "Ada Lovelace" "$(probe rows "$title" "$contacts")"
-  expect_eq "handler set the status" "Added Ada Lovelace" "$(probe text "$title" "$status")"
-  expect_eq "handler emptied the edit box" "" "$(probe text "$title" "$name_edit")"
+  expect_soon "handler added the contact" "Ada Lovelace" probe rows "$title" "$contacts"
+  expect_soon "handler set the status" "Added Ada Lovelace" probe text "$title" "$status"
+  expect_soon "handler emptied the edit box" "" probe text "$title" "$name_edit"
 
   type_into "$title" "$name_edit" "Charles Babbage"
   click_control "$title" "$add"
-  expect_eq "newest contact first" "$(printf 'Charles Babbage\nAda Lovelace')" "$(probe rows "$title" "$contacts")"
+  expect_soon "newest contact first" "$(printf 'Charles Babbage\nAda Lovelace')" probe rows "$title" "$contacts"
   screenshot example_application_click
+
+  # Help > About (keyboard: Alt+H, A) opens the second form, modal; its OK closes it.
+  local about="About Address Book"
+  xdotool key --clearmodifiers alt+h
+  sleep 0.3
+  xdotool key --clearmodifiers a
+  wait_for_window "$about"
+  screenshot example_application_about
+  click_control "$about" 1
+  wait_until 10 window_gone "$about" || fail "the About box stays after a click on its OK"
+  expect_eq "main window still there" 0 "$(probe exists "$title"; echo $?)"
 
   click_control "$title" 1  # "Close"
   wait_until 10 program_ended || fatal "the example application still runs after a click on Close"

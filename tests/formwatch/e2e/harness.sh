@@ -84,6 +84,21 @@ expect_eq() {
   fi
 }
 
+# expect_soon WHAT EXPECTED COMMAND...: like expect_eq on the output of COMMAND, which is
+# polled for up to 10 s, because Wine handles the X input it was sent in its own time.
+expect_soon() {
+  local what=$1 expected=$2
+  shift 2
+  local deadline=$(( $(date +%s%N) + 10 * 1000000000 )) actual
+  while :; do
+    actual=$("$@")
+    [ "$actual" == "$expected" ] && break
+    [ "$(date +%s%N)" -lt "$deadline" ] || break
+    sleep 0.05
+  done
+  expect_eq "$what" "$expected" "$actual"
+}
+
 # Stops the test at once (a precondition failed and later checks would only repeat it).
 fatal() {
   fail "$*"
