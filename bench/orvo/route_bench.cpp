@@ -8,6 +8,8 @@
 //                          on the button's list, then reflected to the parent's catch-all list
 //   plain                  SendMessageA(button, WM_TIMER) to a button of an unhooked thread
 //                          that the library never sees
+//   GetDlgItem             the child lookup every WM_COMMAND / WM_NOTIFY needs (it bounds
+//                          the notification figure under Wine)
 #include <windows.h>
 
 #include <cstdio>
@@ -69,6 +71,9 @@ int main() {
       rate([&](int) { SendMessageA(parent.handle(), WM_COMMAND, clicked, reinterpret_cast<LPARAM>(button_handle)); },
            count);
 
+  // The target lookup every WM_COMMAND and WM_NOTIFY needs; under Wine a server round trip.
+  const double dialog_item = rate([&](int) { GetDlgItem(parent.handle(), 100); }, count);
+
   // The same kind of control in a thread whose windows the library never sees.
   double plain = 0;
   std::thread unhooked([&plain, count] {
@@ -83,6 +88,7 @@ int main() {
   std::printf("library, typed event (WM_TIMER to a button):      %10.0f messages/s\n", typed);
   std::printf("library, notification (BN_CLICKED, reflected):    %10.0f messages/s\n", notification);
   std::printf("plain Win32 (WM_TIMER to a button, no library):   %10.0f messages/s\n", plain);
+  std::printf("GetDlgItem alone (target lookup of a notification): %8.0f calls/s\n", dialog_item);
   std::printf("ratio plain / library typed event:                %10.2f\n", typed > 0 ? plain / typed : 0.0);
   std::printf("ratio plain / library notification:               %10.2f\n", notification > 0 ? plain / notification : 0.0);
   std::printf("handlers called: %ld timer, %ld clicked, %ld catch-all\n", timers, clicks, reflected);
