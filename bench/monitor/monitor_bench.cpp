@@ -1,0 +1,449 @@
+// How quickly formgen.dll follows a saved resource script, and what it costs while nothing
+// changes. Prints figures; asserts nothing.
+//
+//  1. Generation alone (regenerate_project called directly) for the example project and for a
+//     generated project with a 5 MB script and 200 forms: median and 99th percentile.
+//  2. Latency through the exports: the script is replaced (new text, new time) and the clock
+//     runs until the last form file that the generation writes has its new time. Every change
+//     adds a control to every dialog, so every form file is rewritten. Median and 99th
+//     percentile over --changes changes (default 60) per project; the time includes the wait
+//     for the worker's next poll (0 to 350 ms).
+//  3. Idle cost: ten active slots whose scripts do not change; the process's CPU time (user
+//     and kernel) over --idle-seconds (default 60), given per minute.
+#include "formgen/codegen/regenerate_project.hpp"
+#include "formgen/monitor/exports.hpp"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double poll_interval_ms = 350.0;
+
+// ---- files ---------------------------------------------------------------------------
+
+std::string read_file(const std::string& path) {
+    std::string bytes;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return bytes;
+    char buffer[64 * 1024];
+    DWORD count = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &count, nullptr) && count > 0) bytes.append(buffer, count);
+    CloseHandle(file);
+    return bytes;
+}
+
+// Written beside the target and moved over it: the worker sees the old script or the new one.
+bool write_file(const std::string& path, const std::string& bytes) {
+    const std::string temporary = path + ".bench.tmp";
+    HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    const BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    CloseHandle(file);
+    return ok && written == bytes.size() && MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+std::int64_t modification_time(const std::string& path) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+    return static_cast<std::int64_t>((static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32) |
+                                     data.ftLastWriteTime.dwLowDateTime);
+}
+
+void make_folders(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    for (std::size_t at = path.find('\\', 3);; at = path.find('\\', at + 1)) {
+        CreateDirectoryA(path.substr(0, at).c_str(), nullptr);
+        if (at == std::string::npos) break;
+    }
+}
+
+void delete_tree(const std::string& path) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return;
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(path.c_str());
+        return;
+    }
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((path + "/*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = found.cFileName;
+            if (name != "." && name != "..") delete_tree(path + "/" + name);
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+    }
+    RemoveDirectoryA(path.c_str());
+}
+
+std::vector<std::string> files_matching(const std::string& folder, const std::string& pattern) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "/" + pattern).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do names.push_back(found.cFileName);
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+    return names;
+}
+
+// ---- scripts ---------------------------------------------------------------------------
+
+bool is_dialog_header(const std::string& first, const std::string& second) {
+    return (second == "DIALOG" || second == "DIALOGEX") && !first.empty() && first.back() != ',';
+}
+
+std::vector<std::string> dialog_ids_of(const std::string& script) {
+    std::vector<std::string> ids;
+    std::istringstream lines(script);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream words(line);
+        std::string first, second;
+        if (words >> first >> second && is_dialog_header(first, second)) ids.push_back(first);
+    }
+    return ids;
+}
+
+std::string with_button_in_every_dialog(const std::string& script, const std::string& button) {
+    std::string result;
+    result.reserve(script.size() + 64 * 256);
+    std::istringstream lines(script);
+    std::string line;
+    bool in_header = false;
+    while (std::getline(lines, line)) {
+        result += line;
+        result += '\n';
+        std::istringstream words(line);
+        std::string first, second;
+        words >> first >> second;
+        if (is_dialog_header(first, second)) in_header = true;
+        if (in_header && (first == "BEGIN" || first == "{")) {
+            result += "    PUSHBUTTON      \"Bench\", " + button + ", 1, 1, 10, 10\r\n";
+            in_header = false;
+        }
+    }
+    return result;
+}
+
+// A script in the style Visual Studio writes, `dialogs` dialogs of about `dialog_bytes` each.
+std::string generated_script(int dialogs, std::size_t dialog_bytes) {
+    static const char* const kinds[] = {
+        "    LTEXT           \"Label number %d of this dialog\", IDC_STATIC, 7, %d, 120, 8\r\n",
+        "    EDITTEXT        IDC_D%d_EDIT_%d, 7, %d, 180, 14, ES_AUTOHSCROLL | WS_TABSTOP\r\n",
+        "    CONTROL         \"Option %d\", IDC_D%d_CHECK_%d, \"Button\", BS_AUTOCHECKBOX | WS_TABSTOP, 7, %d, 90, 10\r\n",
+        "    COMBOBOX        IDC_D%d_COMBO_%d, 7, %d, 120, 80, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL |\r\n"
+        "                    WS_TABSTOP\r\n",
+        "    CONTROL         \"\", IDC_D%d_LIST_%d, \"SysListView32\", LVS_REPORT | LVS_SINGLESEL |\r\n"
+        "                    LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, %d, 300, 60\r\n",
+        "    PUSHBUTTON      \"Button %d\", IDC_D%d_BUTTON_%d, 7, %d, 50, 14\r\n",
+    };
+    std::string script = "// Microsoft Visual C++ generated resource script.\r\n//\r\n#include \"resource.h\"\r\n\r\n";
+    char line[512];
+    for (int d = 0; d < dialogs; ++d) {
+        const std::size_t start = script.size();
+        std::snprintf(line, sizeof line,
+                      "IDD_FORM_%d DIALOGEX 0, 0, 400, 300\r\nSTYLE DS_SETFONT | DS_MODALFRAME | DS_FIXEDSYS | "
+                      "WS_POPUP | WS_CAPTION | WS_SYSMENU\r\nCAPTION \"Form %d\"\r\nFONT 8, \"MS Shell Dlg\", 400, 0, "
+                      "0x1\r\nBEGIN\r\n",
+                      d, d);
+        script += line;
+        for (int c = 0; script.size() - start < dialog_bytes; ++c) {
+            const int y = 7 + (c % 40) * 7;
+            switch (c % 6) {
+            case 0: std::snprintf(line, sizeof line, kinds[0], c, y); break;
+            case 1: std::snprintf(line, sizeof line, kinds[1], d, c, y); break;
+            case 2: std::snprintf(line, sizeof line, kinds[2], c, d, c, y); break;
+            case 3: std::snprintf(line, sizeof line, kinds[3], d, c, y); break;
+            case 4: std::snprintf(line, sizeof line, kinds[4], d, c, y); break;
+            default: std::snprintf(line, sizeof line, kinds[5], c, d, c, y); break;
+            }
+            script += line;
+        }
+        script += "END\r\n\r\n";
+    }
+    return script;
+}
+
+// ---- projects ---------------------------------------------------------------------------
+
+struct bench_project {
+    std::string folder;
+    std::string project_file;
+    std::string script;
+    std::string original_script;
+    std::vector<std::string> form_files;   // with their ".hpp" companions
+};
+
+// A copy of the example project, with one declared form per dialog when it declares none.
+bench_project example_project(const std::string& folder) {
+    bench_project project;
+    project.folder = folder;
+    delete_tree(folder);
+    make_folders(folder);
+    const std::string examples = std::string(PROJECT_SOURCE_DIR_TEXT) + "/examples";
+    for (const std::string& name : files_matching(examples, "*")) {
+        const std::string from = examples + "/" + name;
+        if (GetFileAttributesA(from.c_str()) & FILE_ATTRIBUTE_DIRECTORY) continue;
+        CopyFileA(from.c_str(), (folder + "/" + name).c_str(), FALSE);
+    }
+    const std::vector<std::string> projects = files_matching(folder, "*.vcproj");
+    const std::vector<std::string> scripts = files_matching(folder, "*.rc");
+    if (projects.empty() || scripts.empty()) return project;
+    project.project_file = folder + "/" + projects.front();
+    project.script = folder + "/" + scripts.front();
+    project.original_script = read_file(project.script);
+    for (const std::string& name : files_matching(folder, "*_form_resource.h")) {
+        project.form_files.push_back(folder + "/" + name);
+        project.form_files.push_back(folder + "/" + name + ".hpp");
+    }
+    if (project.form_files.empty()) {
+        for (const std::string& id : dialog_ids_of(project.original_script)) {
+            std::string name = id;
+            for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            const std::string form = folder + "/" + name + "_form_resource.h";
+            write_file(form, "// " + id + "\r\n");
+            write_file(form + ".hpp", "");
+            project.form_files.push_back(form);
+            project.form_files.push_back(form + ".hpp");
+        }
+    }
+    return project;
+}
+
+bench_project big_project(const std::string& folder, int forms, std::size_t script_bytes) {
+    bench_project project;
+    project.folder = folder;
+    delete_tree(folder);
+    make_folders(folder);
+    project.project_file = folder + "/big.vcproj";
+    write_file(project.project_file, "<?xml version=\"1.0\"?>\r\n<VisualStudioProject Name=\"big\">\r\n</VisualStudioProject>\r\n");
+    project.script = folder + "/big.rc";
+    project.original_script = generated_script(forms, script_bytes / static_cast<std::size_t>(forms));
+    write_file(project.script, project.original_script);
+    for (int d = 0; d < forms; ++d) {
+        const std::string form = folder + "/form_" + std::to_string(d) + "_form_resource.h";
+        write_file(form, "// IDD_FORM_" + std::to_string(d) + "\r\n");
+        write_file(form + ".hpp", "");
+        project.form_files.push_back(form);
+        project.form_files.push_back(form + ".hpp");
+    }
+    return project;
+}
+
+// ---- figures ---------------------------------------------------------------------------
+
+double now_ms() {
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        QueryPerformanceFrequency(&f);
+        return f;
+    }();
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return static_cast<double>(counter.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+struct summary {
+    double median = 0;
+    double p99 = 0;
+    double max = 0;
+};
+
+summary summarise(std::vector<double> values) {
+    summary s;
+    if (values.empty()) return s;
+    std::sort(values.begin(), values.end());
+    s.median = values[values.size() / 2];
+    // Nearest rank: the smallest value with at least 99% of the values at or below it.
+    const std::size_t rank = (values.size() * 99 + 99) / 100;
+    s.p99 = values[std::min(values.size(), std::max<std::size_t>(rank, 1)) - 1];
+    s.max = values.back();
+    return s;
+}
+
+std::string template_folder() { return std::string(PROJECT_OUTPUT_DIR_TEXT) + "/orvo_templates"; }
+
+// regenerate_project alone, every run on a changed script so that every form file is written.
+summary generation_time(const bench_project& project, int runs) {
+    formgen::monitor_slot slot;
+    slot.project_file = project.project_file;
+    slot.project_folder = project.folder;
+    slot.resource_script = project.script;
+    slot.template_folder = template_folder();
+    slot.active = true;
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        write_file(project.script, with_button_in_every_dialog(project.original_script, "IDC_GEN_" + std::to_string(run)));
+        const double start = now_ms();
+        formgen::regenerate_project(slot);
+        times.push_back(now_ms() - start);
+    }
+    return summarise(times);
+}
+
+// True when every form header declares the member.
+bool all_declare(const bench_project& project, const std::string& member) {
+    for (std::size_t f = 0; f < project.form_files.size(); f += 2) {
+        if (read_file(project.form_files[f]).find("> " + member + ";") == std::string::npos) return false;
+    }
+    return true;
+}
+
+// The file the generation writes last: the one with the newest time after a generation.
+std::string last_written(const bench_project& project) {
+    std::string last;
+    std::int64_t newest = 0;
+    for (const std::string& file : project.form_files) {
+        const std::int64_t time = modification_time(file);
+        if (time > newest) newest = time, last = file;
+    }
+    return last;
+}
+
+bool wait_for_new_time(const std::string& file, std::int64_t old_time, double timeout_ms, double& seen_at) {
+    const double start = now_ms();
+    for (;;) {
+        if (modification_time(file) != old_time) {
+            seen_at = now_ms();
+            return true;
+        }
+        if (now_ms() - start > timeout_ms) return false;
+        Sleep(1);
+    }
+}
+
+summary latency(const bench_project& project, int changes, int& failures) {
+    add_path_to_monitor(project.project_file.c_str());
+    std::vector<double> times;
+    failures = 0;
+    // The first pass generates; the last file it writes is the one every later pass writes last.
+    write_file(project.script, with_button_in_every_dialog(project.original_script, "IDC_LATENCY_0"));
+    for (int settle = 0; settle < 600 && !all_declare(project, "latency_0"); ++settle) Sleep(50);
+    double seen = 0;
+    for (int change = 1; change <= changes; ++change) {
+        const std::string last = last_written(project);
+        const std::int64_t before = modification_time(last);
+        const std::string button = "IDC_LATENCY_" + std::to_string(change);
+        const std::string text = with_button_in_every_dialog(project.original_script, button);
+        write_file(project.script, text);
+        const double saved_at = now_ms();
+        if (!wait_for_new_time(last, before, 30000, seen)) {
+            std::printf("   change %d: %s not rewritten within 30 s\n", change, last.c_str());
+            ++failures;
+            continue;
+        }
+        times.push_back(seen - saved_at);
+        // Not timed: every form header holds the new control.
+        if (!all_declare(project, "latency_" + std::to_string(change))) {
+            std::printf("   change %d: a form header lacks the new control once %s was rewritten\n", change,
+                        last.c_str());
+            ++failures;
+        }
+        // Different moments within the poll interval.
+        Sleep(static_cast<DWORD>(37 * change % 100));
+    }
+    return summarise(times);
+}
+
+double process_cpu_seconds() {
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    auto seconds = [](const FILETIME& t) {
+        return static_cast<double>((static_cast<std::uint64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
+void print_summary(const char* what, const summary& s, std::size_t count) {
+    std::printf("%-52s median %8.1f ms   p99 %8.1f ms   max %8.1f ms   (n=%zu)\n", what, s.median, s.p99, s.max, count);
+}
+
+// Ten active slots (copies of the example project) whose scripts do not change.
+int idle_cost(const std::string& root, int idle_seconds) {
+    std::printf("\n-- idle: ten active slots, scripts unchanged, %d s\n", idle_seconds);
+    // Copies of the example until all ten slots are active (the latency runs may have taken two).
+    for (int copy = 0; copy < 10; ++copy) {
+        bench_project idle = example_project(root + "/idle_" + std::to_string(copy));
+        add_path_to_monitor(idle.project_file.c_str());
+    }
+    Sleep(3000);  // the first passes of the new slots generate
+    const double cpu_before = process_cpu_seconds();
+    const double wall_before = now_ms();
+    Sleep(static_cast<DWORD>(idle_seconds) * 1000);
+    const double cpu = process_cpu_seconds() - cpu_before;
+    const double minutes = (now_ms() - wall_before) / 60000.0;
+    std::printf("CPU time of the process: %.3f s in %.1f s = %.3f s per minute (target <= 0.1 s)\n", cpu,
+                minutes * 60.0, cpu / minutes);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int changes = 60;
+    int idle_seconds = 60;
+    bool idle_only = false;
+    for (int i = 1; i < argc; ++i) {
+        const bool has_value = i + 1 < argc;
+        if (std::strcmp(argv[i], "--idle-only") == 0) {
+            idle_only = true;
+        } else if (has_value && std::strcmp(argv[i], "--changes") == 0) {
+            changes = std::max(1, std::atoi(argv[++i]));
+        } else if (has_value && std::strcmp(argv[i], "--idle-seconds") == 0) {
+            idle_seconds = std::max(1, std::atoi(argv[++i]));
+        } else {
+            std::fprintf(stderr, "usage: monitor_bench [--changes N] [--idle-seconds S] [--idle-only]\n");
+            return 2;
+        }
+    }
+    setvbuf(stdout, nullptr, _IONBF, 0);
+    const std::string root = "C:/monitor_bench";
+
+    if (idle_only) return idle_cost(root, idle_seconds);
+    bench_project example = example_project(root + "/example");
+    bench_project big = big_project(root + "/big", 200, 5 * 1024 * 1024);
+    if (example.project_file.empty() || example.form_files.empty()) {
+        std::printf("the example project is missing or has no dialogs\n");
+        return 1;
+    }
+    std::printf("example project: %zu bytes of script, %zu form files\n", example.original_script.size(),
+                example.form_files.size());
+    std::printf("generated project: %zu bytes of script, %zu form files\n", big.original_script.size(),
+                big.form_files.size());
+
+    std::printf("\n-- generation alone (regenerate_project, every form file rewritten)\n");
+    const summary example_generation = generation_time(example, 50);
+    print_summary("example project", example_generation, 50);
+    const summary big_generation = generation_time(big, 10);
+    print_summary("5 MB, 200 forms", big_generation, 10);
+
+    std::printf("\n-- latency: script saved -> last form file rewritten (poll interval %.0f ms)\n", poll_interval_ms);
+    int failures = 0;
+    const summary example_latency = latency(example, changes, failures);
+    print_summary("example project", example_latency, static_cast<std::size_t>(changes - failures));
+    std::printf("   target p99 <= poll + generation + 20 = %.1f ms; failures: %d\n",
+                poll_interval_ms + example_generation.median + 20, failures);
+    const summary big_latency = latency(big, changes, failures);
+    print_summary("5 MB, 200 forms", big_latency, static_cast<std::size_t>(changes - failures));
+    std::printf("   target p99 <= poll + generation + 20 = %.1f ms; failures: %d\n",
+                poll_interval_ms + big_generation.median + 20, failures);
+
+    return idle_cost(root, idle_seconds);
+}

@@ -1,0 +1,50 @@
+// The two exports of formgen.dll. They log the call, do their work and swallow every error:
+// the caller learns nothing, and the library never takes its host down.
+#include "formgen/monitor/exports.hpp"
+
+#include "formgen/monitor/log_stream.hpp"
+#include "formgen/monitor/project_paths.hpp"
+#include "formgen/monitor/rc_monitor.hpp"
+
+#include <memory>
+#include <string>
+
+namespace formgen {
+namespace {
+
+// Empty until the first add_path_to_monitor that names a project. The exports are called from
+// one thread at a time, so its creation needs no lock.
+std::shared_ptr<rc_monitor> monitor_instance;
+
+// A null pointer is taken as the empty text.
+std::string text_of(const char* text) { return text ? std::string(text) : std::string(); }
+
+}  // namespace
+}  // namespace formgen
+
+extern "C" void FORMGEN_CALL add_path_to_monitor(const char* path) {
+    using namespace formgen;
+    try {
+        const std::string argument = text_of(path);
+        rc_stream() << "add monitor " << argument;
+        const project_location project = resolve_project_path(argument);
+        rc_stream() << "add monitor " << project.project_folder << " / " << project.project_file;
+        if (project.project_folder.empty() || project.project_file.empty()) return;
+        if (!monitor_instance) monitor_instance = rc_monitor::create();
+        monitor_instance->refresh_template_folders();
+        monitor_instance->add_project(project.project_folder, project.project_file);
+    } catch (...) {
+    }
+}
+
+extern "C" void FORMGEN_CALL del_path_to_monitor(const char* project_file, const char* project_folder) {
+    using namespace formgen;
+    try {
+        const std::string file = text_of(project_file);
+        const std::string folder = text_of(project_folder);
+        rc_stream() << "del monitor " << file << " / " << folder;
+        if (!monitor_instance) return;
+        monitor_instance->remove_project(file, folder);
+    } catch (...) {
+    }
+}

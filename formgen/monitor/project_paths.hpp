@@ -1,0 +1,41 @@
+#pragma once
+// Paths of monitored projects.
+//
+// Every stored path is in generic form: absolute, with forward slashes. Stored paths are
+// compared as exact byte strings; an extension is the text from the last dot of the last
+// component and is compared case-sensitively (".vcproj" matches, ".VCPROJ" does not).
+#include <string>
+
+namespace formgen {
+
+// Backslashes become forward slashes; nothing else changes.
+std::string generic_form(std::string path);
+
+// The path made absolute against the current folder (GetFullPathNameA), in generic form.
+std::string absolute_generic_path(const std::string& path);
+
+// ".vcproj" for "C:/p/x.vcproj"; empty when the last component has no dot.
+std::string extension_of(const std::string& path);
+
+// The path without its last component: "C:/p" for "C:/p/x.vcproj", "C:/" for "C:/x.vcproj".
+// A path with no further parent ("C:/", "/") comes back unchanged.
+std::string parent_of(const std::string& path);
+
+// folder + "/" + name, without doubling the slash of a root such as "C:/".
+std::string join_path(const std::string& folder, const std::string& name);
+
+struct project_location {
+    std::string project_folder;  // empty when the path names no project file
+    std::string project_file;    // absolute generic path, or the argument unchanged
+};
+
+// An existing ".vcproj" file gives its folder and itself, absolute and generic. Anything else
+// (nothing there, a folder, another file) gives an empty folder and the argument unchanged.
+project_location resolve_project_path(const std::string& path);
+
+// The first ".rc" file of a depth-first walk of `folder` in listing order; empty when none.
+// Symbolic links and junctions to folders are not entered, so a link back to an ancestor
+// cannot make the walk endless. Throws std::runtime_error when a folder cannot be listed.
+std::string find_resource_script(const std::string& folder);
+
+}  // namespace formgen

@@ -1,0 +1,67 @@
+#pragma once
+// The table of monitored projects and the workers that keep their form files up to date.
+//
+// Threads and locks: the exports run on the caller's thread; each of the ten slots has one
+// worker thread, started with the monitor and never stopped. `lock` guards `slots` and is
+// held only to scan a slot, copy it out or write it back: file-system work and generation
+// run without it, so an export call never waits for a generation.
+//
+// Ownership: every worker shares ownership of the monitor, so a monitor is never freed while
+// a worker may still run. The monitor also pins the library in the process: the workers run
+// its code until the process ends, whatever FreeLibrary calls the host makes.
+#include "formgen/monitor/monitor_slot.hpp"
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace formgen {
+
+class rc_monitor : public std::enable_shared_from_this<rc_monitor> {
+public:
+    static constexpr std::size_t slot_count = 10;
+
+    // Builds the table and starts the ten detached workers.
+    static std::shared_ptr<rc_monitor> create();
+
+    rc_monitor(const rc_monitor&) = delete;
+    rc_monitor& operator=(const rc_monitor&) = delete;
+    ~rc_monitor();
+
+    // Copies the process-wide template_folder into every slot, active or not.
+    void refresh_template_folders();
+
+    // Puts the project into the first inactive slot, unless an active slot already holds it,
+    // all slots are taken, project_file is no ".vcproj" or the folder holds no ".rc" file.
+    void add_project(const std::string& project_folder, const std::string& project_file);
+
+    // Deactivates every slot that holds exactly this project file and folder; the slot keeps
+    // its strings.
+    void remove_project(const std::string& project_file, const std::string& project_folder);
+
+    // A copy of one slot, taken under the lock.
+    monitor_slot slot(std::size_t index) const;
+
+    // The worker body for one slot: polls every poll_interval milliseconds, forever.
+    void watch_slot(std::int32_t index);
+
+private:
+    rc_monitor();
+    void start_workers();
+    void poll_slot(std::size_t index);
+
+    struct lock_deleter {
+        void operator()(CRITICAL_SECTION* section) const;
+    };
+    std::unique_ptr<CRITICAL_SECTION, lock_deleter> lock;
+    std::array<monitor_slot, slot_count> slots;
+    std::int32_t poll_interval = 350;
+};
+
+}  // namespace formgen
