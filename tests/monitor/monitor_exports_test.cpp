@@ -365,19 +365,6 @@ bool is_dialog_header(const std::string& first, const std::string& second) {
     return (second == "DIALOG" || second == "DIALOGEX") && !first.empty() && first.back() != ',';
 }
 
-// The dialogs of a script: every line "<ID> DIALOG ..." or "<ID> DIALOGEX ...".
-std::vector<std::string> dialog_ids_of(const std::string& script) {
-    std::vector<std::string> ids;
-    std::istringstream lines(script);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        std::string id, kind;
-        if (words >> id >> kind && is_dialog_header(id, kind)) ids.push_back(id);
-    }
-    return ids;
-}
-
 // The script with one more push button at the top of every dialog.
 std::string with_button_in_every_dialog(const std::string& script, const std::string& button) {
     std::string result;
@@ -398,8 +385,20 @@ std::string with_button_in_every_dialog(const std::string& script, const std::st
     return result;
 }
 
+// The text as text mode reads it: CR LF becomes LF.
+std::string as_text(std::string bytes) {
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        text += bytes[i];
+    }
+    return text;
+}
+
 struct declared_form {
     std::string form_file;
+    std::string shipped;        // the form file and its companion as the project holds them
+    std::string shipped_impl;
     std::string declaration;
 };
 
@@ -416,7 +415,7 @@ void find_declared_forms(const std::string& folder, std::vector<declared_form>& 
             find_declared_forms(path, forms);
         } else if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0 &&
                    GetFileAttributesA((path + ".hpp").c_str()) != INVALID_FILE_ATTRIBUTES) {
-            forms.push_back({path, read_file(path)});
+            forms.push_back({path, read_file(path), read_file(path + ".hpp"), ""});
         }
     } while (FindNextFileA(search, &found));
     FindClose(search);
@@ -428,7 +427,6 @@ void find_declared_forms(const std::string& folder, std::vector<declared_form>& 
 TEST(monitor_exports, the_example_project_is_regenerated_after_each_edit) {
     const std::string folder = fresh_scratch_folder("example");
     copy_tree(std::string(PROJECT_SOURCE_DIR_TEXT) + "/examples", folder);
-    std::vector<std::string> names;
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA((folder + "/*.vcproj").c_str(), &found);
     ASSERT_NE(search, INVALID_HANDLE_VALUE) << "the example project has no .vcproj";
@@ -439,39 +437,50 @@ TEST(monitor_exports, the_example_project_is_regenerated_after_each_edit) {
     const std::string script = folder + "/" + found.cFileName;
     FindClose(search);
 
+    // The example ships its generated form files. Declare them afresh, as a developer does
+    // for a new form: the first word and the dialog identifier, and an empty companion.
     std::vector<declared_form> forms;
     find_declared_forms(folder, forms);
-    if (forms.empty()) {
-        // An example without declared forms yet: declare one per dialog, as a developer does.
-        for (const std::string& id : dialog_ids_of(read_file(script))) {
-            std::string name = id;
-            for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            const std::string form = folder + "/" + name + "_form_resource.h";
-            write_file(form, "// " + id + "\r\n");
-            write_file(form + ".hpp", "");
-            forms.push_back({form, "// " + id + "\r\n"});
-        }
+    ASSERT_FALSE(forms.empty()) << "the example project declares no forms";
+    for (declared_form& form : forms) {
+        std::istringstream words(form.shipped);
+        std::string first, dialog_id;
+        words >> first >> dialog_id;
+        form.declaration = first + " " + dialog_id + "\r\n";
+        write_file(form.form_file, form.declaration);
+        write_file(form.form_file + ".hpp", "");
     }
-    ASSERT_FALSE(forms.empty());
     const std::size_t offset = log_size();
 
     add_path_to_monitor(project.c_str());
     EXPECT_EQ(log_lines_since(offset),
               (std::vector<std::string>{"add monitor " + project, "add monitor " + folder + " / " + project}));
+    // The first pass writes what the example ships (which may be checked out with either
+    // line end; the monitor writes CR LF).
+    for (const declared_form& form : forms) {
+        EXPECT_TRUE(wait_until([&] {
+            return as_text(read_file(form.form_file)) == as_text(form.shipped) &&
+                   as_text(read_file(form.form_file + ".hpp")) == as_text(form.shipped_impl);
+        })) << form.form_file;
+        EXPECT_NE(read_file(form.form_file).find("\r\n"), std::string::npos) << "written in text mode";
+    }
     auto all_regenerated = [&](const std::string& member_line) {
         for (const declared_form& form : forms) {
-            const std::string header = read_file(form.form_file);
-            if (header == form.declaration || header.find(member_line) == std::string::npos) return false;
-            if (read_file(form.form_file + ".hpp").empty()) return false;
+            if (read_file(form.form_file).find(member_line) == std::string::npos) return false;
         }
         return true;
     };
-    EXPECT_TRUE(wait_until([&] { return all_regenerated(""); }));
 
     const std::string original = read_file(script);
     for (int edit = 1; edit <= 3; ++edit) {
         const std::string button = "IDC_EDIT_" + std::to_string(edit);
         write_file(script, with_button_in_every_dialog(original, button));
         EXPECT_TRUE(wait_until([&] { return all_regenerated(button_member_line(button)); })) << "edit " << edit;
+    }
+    // The original script again: the form files are what the example ships.
+    write_file(script, original);
+    for (const declared_form& form : forms) {
+        EXPECT_TRUE(wait_until([&] { return as_text(read_file(form.form_file)) == as_text(form.shipped); }))
+            << form.form_file;
     }
 }
