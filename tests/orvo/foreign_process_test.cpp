@@ -7,6 +7,7 @@
 
 #include "form_fixture.hpp"
 #include "orvo/core/window_proc.hpp"
+#include "orvo/events/registered_messages.hpp"
 
 using namespace orvo;
 
@@ -73,4 +74,17 @@ TEST(orvo_foreign_process, a_window_of_another_process_throws_once_then_is_retur
   EXPECT_EQ(window_registry::instance().get_old_procs(foreign).window_proc, 0);
   EXPECT_NE(GetWindowLongA(foreign, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&wnd_proc));
   EXPECT_TRUE(wrapper->lists[handle_events::window_top::ev::move::list_position]->empty());
+}
+
+TEST(orvo_foreign_process, two_processes_obtain_the_same_registered_message_ids) {
+  const std::string title = "orvo ids " + std::to_string(GetCurrentProcessId());
+  second_process other(title);
+  ASSERT_NE(other.window(), nullptr);
+  // The second process stores its ids right after creating the window.
+  HANDLE menu = nullptr;
+  const DWORD start = GetTickCount();
+  while ((menu = GetPropA(other.window(), "orvo_menu")) == nullptr && GetTickCount() - start < 5000) Sleep(10);
+  EXPECT_EQ(static_cast<UINT>(reinterpret_cast<UINT_PTR>(menu)), menu_message);
+  EXPECT_EQ(static_cast<UINT>(reinterpret_cast<UINT_PTR>(GetPropA(other.window(), "orvo_new_event"))),
+            new_event_message);
 }

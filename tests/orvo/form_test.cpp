@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "form_fixture.hpp"
+#include "orvo/core/window_proc.hpp"
 
 using namespace orvo;
 using orvo_test::all_controls_form;
@@ -203,4 +204,36 @@ TEST(orvo_form_creation, a_form_object_is_detached_with_its_children_when_destro
   EXPECT_FALSE(f.alive());
   EXPECT_FALSE(ok.alive());
   EXPECT_THROW(ok->text.get(), orvo::exception);
+}
+
+namespace {
+
+// A form without dialog template: made as a plain "STATIC" child window.
+struct templateless_form : orvo_test::recording_form {
+  enum { dialog_id = 0 };
+};
+
+}  // namespace
+
+TEST(orvo_form_creation, a_form_without_template_is_a_plain_window_that_still_gets_its_events) {
+  wnd<window_top> host = new_<small_form>(wnd_init());
+  wnd_init init;
+  init.parent = host.handle();
+  wnd<window_top> f = new_<templateless_form>(init);
+  ASSERT_TRUE(f.alive());
+  EXPECT_EQ(window_registry::class_name(f.handle()), "static");
+  EXPECT_EQ(f->rect.get(), (types::rectangle{0, 0, 100, 100}));
+  // It has no dialog procedure slot, so it is subclassed with the window procedure.
+  EXPECT_EQ(GetWindowLongA(f.handle(), GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&wnd_proc));
+  templateless_form& t = *wnd_cast<templateless_form>(f).typed();
+  t.record.clear();
+  SendMessageA(f.handle(), WM_COMMAND, MAKEWPARAM(1, 0), 0);  // a command from no child
+  SendMessageA(f.handle(), WM_USER + 5, 0, 0);
+  EXPECT_TRUE(t.record.empty());  // neither reaches a list
+  int sizes = 0;
+  add_handler<handle_events::window_top::ev::size>(f, [&sizes](const handle_events::window_top::ev::size&) { ++sizes; });
+  SendMessageA(f.handle(), WM_SIZE, 0, 0);
+  EXPECT_EQ(sizes, 1);
+  DestroyWindow(host.handle());
+  EXPECT_FALSE(f.alive());
 }
