@@ -226,3 +226,22 @@ TEST_F(orvo_event_tables_on_forms, a_multi_line_edit_raises_edit_events) {
   SendMessageA(edit.handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>("typed"));
   EXPECT_EQ(changes, 1);
 }
+
+TEST_F(orvo_event_tables_on_forms, a_notification_without_typed_event_is_still_reflected_to_the_parent) {
+  wnd<ctrl::list> list = control<ctrl::list>(IDC_LIST);
+  int on_list = 0;
+  add_handler<ev::base>(list, [&on_list](const ev::base&) { ++on_list; });
+  bool call_default = false;
+  add_handler<ev::base>(form, [&](const ev::base& e) {
+    if (e.msg == WM_NOTIFY && e.target == list) call_default = e.call_default;
+  });
+  object().record.clear();
+  NMHDR h{};
+  h.hwndFrom = list.handle();
+  h.idFrom = IDC_LIST;
+  h.code = NM_CUSTOMDRAW;
+  SendMessageA(form.handle(), WM_NOTIFY, IDC_LIST, reinterpret_cast<LPARAM>(&h));
+  EXPECT_EQ(on_list, 0);
+  EXPECT_EQ(object().record, (std::vector<std::string>{"on_event base", "on_form_event base"}));
+  EXPECT_TRUE(call_default);
+}
