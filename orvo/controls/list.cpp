@@ -23,6 +23,8 @@ LRESULT send(list* control, UINT message, WPARAM wparam, LPARAM lparam) {
   return send_control_message(control, message, wparam, lparam);
 }
 
+// fmt 0: left-aligned. iOrder is sent too, so a column inserted with order 0 goes to the
+// first display position.
 LVCOLUMNA column_record(const types::list_column& c, detail::sent_text& text) {
   LVCOLUMNA record{};
   record.mask = column_mask;
@@ -36,6 +38,8 @@ LVCOLUMNA column_record(const types::list_column& c, detail::sent_text& text) {
   return record;
 }
 
+// With stateMask 0 the state is meant to change nothing; Wine's list view applies it on
+// LVM_INSERTITEMA all the same (an item inserted with LVIS_SELECTED comes out selected).
 LVITEMA item_record(int index, const types::list_item& i, detail::sent_text& text) {
   LVITEMA record{};
   record.mask = item_mask;
@@ -50,7 +54,7 @@ LVITEMA item_record(int index, const types::list_item& i, detail::sent_text& tex
   return record;
 }
 
-void set_item_state(list* control, int index, UINT state, UINT mask) {
+void change_item_state(list* control, int index, UINT state, UINT mask) {
   LVITEMA record{};
   record.state = state;
   record.stateMask = mask;
@@ -188,7 +192,7 @@ struct list::impl {
         send(owner, LVM_GETITEMSTATE, static_cast<WPARAM>(index), state_bits));
   }
   void set_item_state(int index, const types::list_item_state::type& state) {
-    ctrl::set_item_state(owner, index, static_cast<UINT>(state), state_bits);
+    change_item_state(owner, index, static_cast<UINT>(state), state_bits);
   }
 
   int get_selection() const {
@@ -197,10 +201,10 @@ struct list::impl {
   // Index -1 reaches every item, so with nothing selected the clear applies to all of them.
   void set_selection(const int& index) {
     if (index < 0) {
-      ctrl::set_item_state(owner, get_selection(), 0, selected_and_focused);
+      change_item_state(owner, get_selection(), 0, selected_and_focused);
       return;
     }
-    ctrl::set_item_state(owner, index, selected_and_focused, selected_and_focused);
+    change_item_state(owner, index, selected_and_focused, selected_and_focused);
     send(owner, LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
   }
 
@@ -215,7 +219,7 @@ struct list::impl {
     return send(owner, LVM_GETITEMSTATE, static_cast<WPARAM>(index), state_image_bits) > 0x1FFF;
   }
   void set_item_checked(int index, const bool& checked) {
-    ctrl::set_item_state(owner, index, INDEXTOSTATEIMAGEMASK(checked ? 2 : 1), state_image_bits);
+    change_item_state(owner, index, INDEXTOSTATEIMAGEMASK(checked ? 2 : 1), state_image_bits);
   }
 
   types::list_view::type get_view() const {

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -449,6 +450,29 @@ TEST_F(list_control, header_of_a_list_is_a_list_header_object) {
   EXPECT_EQ(orvo::wnd_cast<list_header>(header)->item_count, 4);
   // The same object every time.
   EXPECT_EQ(l->header.get(), header);
+}
+
+// A wnd kept from before keeps the object, but its window is gone: every property and
+// value operation that sends a message fails in the registry lookup.
+TEST_F(list_control, operations_after_the_window_is_destroyed_raise_invalid_window_handle) {
+  auto l = make_list();
+  list& object = *l;
+  DestroyWindow(l.handle());
+  const std::function<void()> operations[] = {
+      [&] { (void)object.item_count.get(); },
+      [&] { object.selection = 0; },
+      [&] { (void)object.column.get(0); },
+      [&] { list_item().add_to(object); },
+      [&] { list_column().add_to(object); },
+  };
+  for (const auto& operation : operations) {
+    try {
+      operation();
+      ADD_FAILURE() << "no exception";
+    } catch (const orvo::exception& e) {
+      EXPECT_STREQ(e.what(), "invalid window handle");
+    }
+  }
 }
 
 TEST_F(list_control, column_count_gives_up_after_1000_columns) {
