@@ -1,10 +1,11 @@
 // ctrl::tab: tab controls (SysTabControl32); base of tab_form.
-// Bases: control_base, handle_events::tab. Properties, in declaration order: image_list, item_count, item, selection, item_size, padding, row_count, focused_item, min_tab_width, extended_style.
-// Add each property as a member below (before impl_ptr), its implementation as a member
-// function of tab::impl in tab.cpp, and bind it in the constructor there.
+// Bases: control_base, handle_events::tab.
 #pragma once
 
 #include "orvo/controls/control_base.hpp"
+#include "orvo/types/resource.hpp"
+#include "orvo/types/tab_item.hpp"
+#include "orvo/types/tab_style.hpp"
 
 namespace orvo {
 namespace ctrl {
@@ -14,6 +15,20 @@ struct tab : control_base, handle_events::tab {
   struct impl;
 
   // ---- properties ----
+  // The control keeps owning its image list; writing sends the list's handle.
+  read_write<types::temporary_image_list> image_list;
+  read_only<int> item_count;
+  indexed<int, types::tab_item> item;  // by tab index; texts of any length
+  read_write<int> selection;           // TCM_GETCURSEL / TCM_SETCURSEL, -1 for none
+  // The index reaches the control but has no effect there: the size applies to every tab
+  // (the width only with TCS_FIXEDWIDTH or TCS_OWNERDRAWFIXED).
+  indexed_write_only<int, types::size> item_size;
+  write_only<types::size> padding;  // space around each tab's icon and label
+  read_only<int> row_count;
+  read_write<int> focused_item;
+  write_only<int> min_tab_width;
+  // Writing replaces every extended style bit.
+  read_write<types::tab_style::type> extended_style;
 
   std::shared_ptr<impl> impl_ptr;
 
