@@ -380,6 +380,19 @@ TEST_F(list_control, colours_convert_none_both_ways) {
   EXPECT_EQ(l->text_background_color, red);
 }
 
+// LVM_SETITEMCOUNT sets the count of a virtual (owner-data) list; an ordinary list only
+// makes room and keeps its items.
+TEST_F(list_control, item_count_write_sizes_a_virtual_list) {
+  auto virtual_list = make_list(LVS_REPORT | LVS_OWNERDATA);
+  virtual_list->item_count = 50;
+  EXPECT_EQ(virtual_list->item_count, 50);
+
+  auto ordinary = make_list(LVS_REPORT, RECT{10, 220, 410, 400});
+  add_items(*ordinary, {"a", "b"});
+  ordinary->item_count = 100;
+  EXPECT_EQ(ordinary->item_count, 2);
+}
+
 TEST_F(list_control, item_position_in_icon_view) {
   auto l = make_list(LVS_ICON);
   add_items(*l, {"a", "b"});
