@@ -117,6 +117,27 @@ struct modal_form : orvo_test::recording_form {
 };
 int modal_form::inits = 0;
 
+struct title_count {
+  const char* title;
+  int count;
+};
+
+BOOL CALLBACK count_own_window(HWND window, LPARAM data) {
+  auto* c = reinterpret_cast<title_count*>(data);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  char text[256] = {};
+  GetWindowTextA(window, text, sizeof(text));
+  if (process == GetCurrentProcessId() && std::string(text) == c->title) ++c->count;
+  return TRUE;
+}
+
+int own_windows_titled(const char* title) {
+  title_count c{title, 0};
+  EnumWindows(&count_own_window, reinterpret_cast<LPARAM>(&c));
+  return c.count;
+}
+
 // What generated code does: a tag per control, a handler taking the event by reference and
 // the tag, and the notification table filled in the constructor.
 struct generated_like_form : orvo::form {
@@ -164,7 +185,8 @@ TEST(orvo_form_creation, a_popup_in_the_wnd_init_runs_the_form_modally) {
   wnd<window_top> f = new_<modal_form>(init);
   EXPECT_TRUE(f.empty());
   EXPECT_EQ(modal_form::inits, 1);
-  EXPECT_EQ(FindWindowA("#32770", "orvo small form"), nullptr);
+  // No such form of this process is left (other test programs may show one meanwhile).
+  EXPECT_EQ(own_windows_titled("orvo small form"), 0);
 }
 
 TEST(orvo_form_creation, a_template_no_module_holds_gives_an_empty_wnd) {

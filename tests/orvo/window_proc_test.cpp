@@ -185,10 +185,12 @@ TEST(orvo_window_proc_plain, create_plain_window_without_rect_is_100_by_100_at_0
 
 namespace {
 
-// A thread timer: destroys the small form from inside the loop under test.
+// A thread timer: destroys the window in `to_destroy` from inside the loop under test.
+// (Not found by title: other test programs show forms of the same title meanwhile.)
+HWND to_destroy = nullptr;
 void CALLBACK destroy_small_form(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
-  if (HWND d = FindWindowA("#32770", "orvo small form")) DestroyWindow(d);
+  if (to_destroy != nullptr) DestroyWindow(to_destroy);
 }
 
 }  // namespace
@@ -197,6 +199,7 @@ class orvo_run_until : public form_fixture<small_form> {};
 
 TEST_F(orvo_run_until, returns_when_the_window_is_destroyed_and_a_posted_quit_does_not_end_it) {
   const HWND dialog = form.handle();
+  to_destroy = dialog;
   PostQuitMessage(0);
   // Destroyed from a timer, so the quit message is retrieved first.
   SetTimer(nullptr, 0, 30, &destroy_small_form);
@@ -206,6 +209,7 @@ TEST_F(orvo_run_until, returns_when_the_window_is_destroyed_and_a_posted_quit_do
 
 TEST_F(orvo_run_until, a_wait_on_a_child_ends_when_its_ancestor_is_destroyed) {
   wnd<window_top> edit = child_by_id(form, IDC_EDIT);
+  to_destroy = form.handle();
   ev::base awaited;
   awaited.msg = WM_USER + 20;  // never sent
   SetTimer(nullptr, 0, 30, &destroy_small_form);
