@@ -28,7 +28,9 @@ constexpr kind_entry kind_table[] = {
     {"icon", "label"},
     {"listbox", "list_box"},
     {"ltext", "label"},
-    {"pushbox", "check_box"},
+    // A push box (BS_PUSHBOX) is a push button without a frame: the library wraps it as a
+    // button, so a check_box member would fail its cast when the form is made.
+    {"pushbox", "button"},
     {"pushbutton", "button"},
     {"radiobutton", "radio_button"},
     {"rtext", "label"},

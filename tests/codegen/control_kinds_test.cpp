@@ -25,7 +25,7 @@ TEST(control_class_for, maps_statement_kinds_to_generator_classes) {
         {"icon", "label"},
         {"listbox", "list_box"},
         {"ltext", "label"},
-        {"pushbox", "check_box"},
+        {"pushbox", "button"},
         {"pushbutton", "button"},
         {"radiobutton", "radio_button"},
         {"rtext", "label"},
