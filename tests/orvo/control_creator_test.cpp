@@ -21,6 +21,7 @@ const factory_case factory_cases[] = {
     {"Button", BS_PUSHBUTTON, typeid(window_instance_t<ctrl::button>)},
     {"Button", BS_DEFPUSHBUTTON, typeid(window_instance_t<ctrl::button>)},
     {"Button", BS_OWNERDRAW, typeid(window_instance_t<ctrl::button>)},
+    {"Button", BS_PUSHBOX, typeid(window_instance_t<ctrl::button>)},
     {"Button", BS_CHECKBOX, typeid(window_instance_t<ctrl::check_box>)},
     {"Button", BS_AUTOCHECKBOX, typeid(window_instance_t<ctrl::check_box>)},
     {"Button", BS_3STATE, typeid(window_instance_t<ctrl::check_box>)},
