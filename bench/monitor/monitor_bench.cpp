@@ -356,8 +356,8 @@ summary latency(const bench_project& project, int changes, int& failures) {
                         last.c_str());
             ++failures;
         }
-        // Different moments within the poll interval.
-        Sleep(static_cast<DWORD>(37 * change % 100));
+        // The next save lands at another moment of the worker's cycle: spread over one interval.
+        Sleep(static_cast<DWORD>(137 * change % static_cast<int>(poll_interval_ms)));
     }
     return summarise(times);
 }
