@@ -329,9 +329,19 @@ bool wait_for_new_time(const std::string& file, std::int64_t old_time, double ti
     }
 }
 
-summary latency(const bench_project& project, int changes, int& failures) {
+double process_cpu_seconds();
+
+// The machine's load average (Wine shows the Linux /proc on drive Z:), to tell a slow figure
+// from a busy machine.
+std::string load_average() {
+    std::string text = read_file("Z:/proc/loadavg");
+    return text.substr(0, text.find(' ', text.find(' ', text.find(' ') + 1) + 1));
+}
+
+summary latency(const bench_project& project, int changes, int& failures, summary& cpu_per_change) {
     add_path_to_monitor(project.project_file.c_str());
     std::vector<double> times;
+    std::vector<double> cpu_times;
     failures = 0;
     // The first pass generates; the last file it writes is the one every later pass writes last.
     write_file(project.script, with_button_in_every_dialog(project.original_script, "IDC_LATENCY_0"));
@@ -342,6 +352,7 @@ summary latency(const bench_project& project, int changes, int& failures) {
         const std::int64_t before = modification_time(last);
         const std::string button = "IDC_LATENCY_" + std::to_string(change);
         const std::string text = with_button_in_every_dialog(project.original_script, button);
+        const double cpu_before = process_cpu_seconds();
         write_file(project.script, text);
         const double saved_at = now_ms();
         if (!wait_for_new_time(last, before, 30000, seen)) {
@@ -350,6 +361,7 @@ summary latency(const bench_project& project, int changes, int& failures) {
             continue;
         }
         times.push_back(seen - saved_at);
+        cpu_times.push_back((process_cpu_seconds() - cpu_before) * 1000.0);
         // Not timed: every form header holds the new control.
         if (!all_declare(project, "latency_" + std::to_string(change))) {
             std::printf("   change %d: a form header lacks the new control once %s was rewritten\n", change,
@@ -359,6 +371,7 @@ summary latency(const bench_project& project, int changes, int& failures) {
         // The next save lands at another moment of the worker's cycle: spread over one interval.
         Sleep(static_cast<DWORD>(137 * change % static_cast<int>(poll_interval_ms)));
     }
+    cpu_per_change = summarise(cpu_times);
     return summarise(times);
 }
 
@@ -377,7 +390,8 @@ void print_summary(const char* what, const summary& s, std::size_t count) {
 
 // Ten active slots (copies of the example project) whose scripts do not change.
 int idle_cost(const std::string& root, int idle_seconds) {
-    std::printf("\n-- idle: ten active slots, scripts unchanged, %d s\n", idle_seconds);
+    std::printf("\n-- idle: ten active slots, scripts unchanged, %d s; load average %s\n", idle_seconds,
+                load_average().c_str());
     // Copies of the example until all ten slots are active (the latency runs may have taken two).
     for (int copy = 0; copy < 10; ++copy) {
         bench_project idle = example_project(root + "/idle_" + std::to_string(copy));
@@ -428,7 +442,8 @@ int main(int argc, char** argv) {
     std::printf("generated project: %zu bytes of script, %zu form files\n", big.original_script.size(),
                 big.form_files.size());
 
-    std::printf("\n-- generation alone (regenerate_project, every form file rewritten)\n");
+    std::printf("\n-- generation alone (regenerate_project, every form file rewritten); load average %s\n",
+                load_average().c_str());
     const summary example_generation = generation_time(example, 50);
     print_summary("example project", example_generation, 50);
     const summary big_generation = generation_time(big, 10);
@@ -436,14 +451,20 @@ int main(int argc, char** argv) {
 
     std::printf("\n-- latency: script saved -> last form file rewritten (poll interval %.0f ms)\n", poll_interval_ms);
     int failures = 0;
-    const summary example_latency = latency(example, changes, failures);
+    summary cpu;
+    std::printf("   load average before: %s\n", load_average().c_str());
+    const summary example_latency = latency(example, changes, failures, cpu);
     print_summary("example project", example_latency, static_cast<std::size_t>(changes - failures));
+    print_summary("   CPU time of the process per change", cpu, static_cast<std::size_t>(changes - failures));
     std::printf("   target p99 <= poll + generation + 20 = %.1f ms; failures: %d\n",
                 poll_interval_ms + example_generation.median + 20, failures);
-    const summary big_latency = latency(big, changes, failures);
+    std::printf("   load average before: %s\n", load_average().c_str());
+    const summary big_latency = latency(big, changes, failures, cpu);
     print_summary("5 MB, 200 forms", big_latency, static_cast<std::size_t>(changes - failures));
+    print_summary("   CPU time of the process per change", cpu, static_cast<std::size_t>(changes - failures));
     std::printf("   target p99 <= poll + generation + 20 = %.1f ms; failures: %d\n",
                 poll_interval_ms + big_generation.median + 20, failures);
+    std::printf("   load average after: %s\n", load_average().c_str());
 
     return idle_cost(root, idle_seconds);
 }
