@@ -4,8 +4,8 @@
 
 #include "formgen/monitor/exports.hpp"
 
-#include "orvo/controls/list.hpp"
 #include "orvo/controls/button.hpp"
+#include "orvo/controls/list.hpp"
 #include "orvo/types/list_column.hpp"
 #include "orvo/types/list_item.hpp"
 
