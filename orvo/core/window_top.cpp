@@ -39,9 +39,11 @@ struct window_top::impl {
   bool get_visible() const { return IsWindowVisible(handle) != FALSE; }
   void set_visible(const bool& value) { ShowWindow(handle, value ? SW_SHOW : SW_HIDE); }
 
-  // Through a wnd of the object itself, so a detached object sends to no window.
+  // To the object's own handle while it is alive, else to no window. Not through the
+  // registry: once the window is gone a lookup of its handle would throw, and before the
+  // object is registered it would make a second object for the handle.
   void set_redraw(const bool& value) {
-    const HWND target = wnd_of(owner).handle();
+    const HWND target = detail::is_alive(owner) ? owner->handle : nullptr;
     SendMessageA(target, WM_SETREDRAW, value ? TRUE : FALSE, 0);
   }
 

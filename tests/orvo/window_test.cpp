@@ -135,6 +135,14 @@ TEST_F(orvo_window, redraw_is_sent_as_wm_setredraw) {
   EXPECT_EQ(seen, (std::vector<bool>{false, true}));
 }
 
+TEST_F(orvo_window, redraw_of_an_object_whose_window_is_gone_sends_to_no_window) {
+  const wnd<window_top> kept = window;  // keeps the object after the registry lets go
+  DestroyWindow(window.handle());
+  ASSERT_FALSE(kept.alive());
+  EXPECT_NO_THROW(kept.object()->redraw = false);
+  EXPECT_NO_THROW(kept.object()->redraw = true);
+}
+
 TEST_F(orvo_window, the_unbound_side_of_a_property_throws_bad_function_call) {
   read_write<int> unbound;
   EXPECT_THROW(unbound.get(), std::bad_function_call);
