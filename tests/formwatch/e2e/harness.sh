@@ -42,6 +42,7 @@ e2e_begin() {
   E2E_DIR="$E2E_WORK/$E2E_TEST"
   rm -rf "$E2E_DIR"
   mkdir -p "$E2E_DIR" "$E2E_SHOTS"
+  rm -f "$E2E_SHOTS/${E2E_TEST}_fatal.png"  # from an earlier failed run
   trap e2e_cleanup EXIT
   start_virtual_display
   rm -f "$WINEPREFIX/drive_c/rc_log.txt"
