@@ -80,9 +80,6 @@ private:
         init.parent = handle;
         init.style = WS_POPUP;
         orvo::new_<about_box>(init);
-        // The dialog manager disabled this window for the modal box and enables it again only
-        // in EndDialog; the library ends a modal form by destroying its window instead.
-        EnableWindow(handle, TRUE);
         SetActiveWindow(handle);
     }
 };

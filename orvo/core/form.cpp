@@ -67,8 +67,13 @@ HWND create_form_window(const std::string& class_name, const wnd_init& init, int
   const HMODULE module = find_dialog_module(dialog_id);
   const LPARAM parameter = reinterpret_cast<LPARAM>(static_cast<detail::wnd_callback*>(&record));
   if (init.window_style() & WS_POPUP) {
-    // Returns when the dialog window is gone; the library never calls EndDialog.
+    // Returns when the dialog window is gone; the library never calls EndDialog. The dialog
+    // manager disables the owner for the box and enables it again only in EndDialog, so a
+    // form ended by destroying its window would leave its owner disabled: enable it here.
+    HWND owner = init.parent != nullptr ? GetAncestor(init.parent, GA_ROOT) : nullptr;
+    const bool owner_was_enabled = owner != nullptr && IsWindowEnabled(owner);
     DialogBoxParamA(module, MAKEINTRESOURCEA(dialog_id), init.parent, &dlg_proc, parameter);
+    if (owner_was_enabled && IsWindow(owner) && !IsWindowEnabled(owner)) EnableWindow(owner, TRUE);
     return nullptr;
   }
   return CreateDialogParamA(module, MAKEINTRESOURCEA(dialog_id), init.parent, &dlg_proc, parameter);

@@ -189,6 +189,20 @@ TEST(orvo_form_creation, a_popup_in_the_wnd_init_runs_the_form_modally) {
   EXPECT_EQ(own_windows_titled("orvo small form"), 0);
 }
 
+TEST(orvo_form_creation, a_modal_form_leaves_its_owner_enabled_when_it_ends) {
+  HWND owner = CreateWindowExA(0, "STATIC", "orvo modal owner", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr,
+                               nullptr, nullptr);
+  ASSERT_NE(owner, nullptr);
+  wnd_init init;
+  init.parent = owner;
+  init.style = WS_POPUP;
+  modal_form::inits = 0;
+  EXPECT_TRUE(new_<modal_form>(init).empty());
+  EXPECT_EQ(modal_form::inits, 1);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  DestroyWindow(owner);
+}
+
 TEST(orvo_form_creation, a_template_no_module_holds_gives_an_empty_wnd) {
   EXPECT_EQ(find_dialog_module(IDD_MISSING), GetModuleHandleA(nullptr));
   EXPECT_EQ(find_dialog_module(IDD_SMALL), GetModuleHandleA(nullptr));
