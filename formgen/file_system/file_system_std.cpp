@@ -1,5 +1,6 @@
 // Native implementation on std::filesystem and C streams. Paths are passed through as bytes.
 #include "formgen/file_system/file_system.hpp"
+#include "formgen/file_system/stream_io.hpp"
 
 #include <atomic>
 #include <cstdio>
@@ -27,14 +28,6 @@ std::string temporary_name_for(const std::string& path) {
            std::to_string(counter.fetch_add(1)) + ".tmp";
 }
 
-bool write_whole_file(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool flushed = std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    return written && flushed && closed;
-}
 
 }  // namespace
 
@@ -93,23 +86,12 @@ bool modification_time(const std::string& path, std::int64_t& file_time) {
     return true;
 }
 
-bool read_file_bytes(const std::string& path, std::string& bytes) {
-    std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    bytes.clear();
-    char buffer[64 * 1024];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
-    const bool failed = std::ferror(file) != 0;  // a folder opens, but reading it fails
-    std::fclose(file);
-    return !failed;
-}
 
 bool replace_file_bytes(const std::string& path, const std::string& bytes) {
     if (path.empty() || is_folder(path) || is_read_only(path)) return false;
     const std::string temporary = temporary_name_for(path);
     std::error_code error;
-    if (write_whole_file(temporary, bytes)) {
+    if (detail::write_whole_file(temporary, bytes)) {
         const stdfs::file_status old = stdfs::status(path, error);
         if (!error && stdfs::exists(old)) stdfs::permissions(temporary, old.permissions(), error);
         error.clear();

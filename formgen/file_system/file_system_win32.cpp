@@ -1,6 +1,7 @@
 // Windows implementation: ANSI Win32 functions and C streams only, so that a path in the
 // process code page reaches the file system unchanged.
 #include "formgen/file_system/file_system.hpp"
+#include "formgen/file_system/stream_io.hpp"
 
 #include <atomic>
 #include <cstdio>
@@ -32,14 +33,6 @@ std::string temporary_name_for(const std::string& path) {
            std::to_string(counter.fetch_add(1)) + ".tmp";
 }
 
-bool write_whole_file(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const bool flushed = std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    return written && flushed && closed;
-}
 
 // Errors after which another try may succeed: an editor, a virus scanner or the indexer
 // holding the target open for a moment.
@@ -119,25 +112,13 @@ bool modification_time(const std::string& path, std::int64_t& file_time) {
     return true;
 }
 
-bool read_file_bytes(const std::string& path, std::string& bytes) {
-    // fopen shares the file for reading and writing, so a script open in an editor is readable.
-    std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
-    if (!file) return false;
-    bytes.clear();
-    char buffer[64 * 1024];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
-}
 
 bool replace_file_bytes(const std::string& path, const std::string& bytes) {
     if (path.empty() || is_folder(path)) return false;
     // MoveFileExA replaces a read-only target under Wine (Windows refuses); refuse on both.
     if (is_read_only(path)) return false;
     const std::string temporary = temporary_name_for(path);
-    if (write_whole_file(temporary, bytes) && move_over(temporary, path)) return true;
+    if (detail::write_whole_file(temporary, bytes) && move_over(temporary, path)) return true;
     DeleteFileA(temporary.c_str());
     return false;
 }

@@ -7,6 +7,19 @@
 
 namespace orvo {
 
+namespace {
+
+types::rectangle rectangle_of(const RECT& r) {
+  types::rectangle result;
+  result.x = r.left;
+  result.y = r.top;
+  result.width = r.right - r.left;
+  result.height = r.bottom - r.top;
+  return result;
+}
+
+}  // namespace
+
 // The property implementations: each is one Win32 call (or a few) on the handle.
 // impl never calls back into the event system.
 struct window_top::impl {
@@ -63,12 +76,7 @@ struct window_top::impl {
     GetWindowRect(handle, &r);
     // Screen to the parent's client area; a window without parent keeps screen coordinates.
     if (HWND p = GetParent(handle)) MapWindowPoints(HWND_DESKTOP, p, reinterpret_cast<POINT*>(&r), 2);
-    types::rectangle result;
-    result.x = r.left;
-    result.y = r.top;
-    result.width = r.right - r.left;
-    result.height = r.bottom - r.top;
-    return result;
+    return rectangle_of(r);
   }
   void set_rect(const types::rectangle& value) {
     MoveWindow(handle, value.x, value.y, value.width, value.height, TRUE);
@@ -77,12 +85,7 @@ struct window_top::impl {
   types::rectangle get_client_rect() const {
     RECT r{};
     GetClientRect(handle, &r);
-    types::rectangle result;
-    result.x = r.left;
-    result.y = r.top;
-    result.width = r.right - r.left;
-    result.height = r.bottom - r.top;
-    return result;
+    return rectangle_of(r);
   }
   // Keeps the window's position and grows or shrinks it by the difference between the
   // requested and the current client size; the requested x and y are not used.

@@ -1,0 +1,35 @@
+#include "formgen/file_system/stream_io.hpp"
+
+#include "formgen/file_system/file_system.hpp"
+
+#include <cstdio>
+
+namespace formgen::fs {
+
+namespace detail {
+
+bool write_whole_file(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool flushed = std::fflush(file) == 0;
+    const bool closed = std::fclose(file) == 0;
+    return written && flushed && closed;
+}
+
+}  // namespace detail
+
+bool read_file_bytes(const std::string& path, std::string& bytes) {
+    // fopen shares the file for reading and writing, so a script open in an editor is readable.
+    std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!file) return false;
+    bytes.clear();
+    char buffer[64 * 1024];
+    std::size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
+    const bool failed = std::ferror(file) != 0;  // a folder opens, but reading it fails
+    std::fclose(file);
+    return !failed;
+}
+
+}  // namespace formgen::fs
