@@ -229,9 +229,18 @@ private:
         word_reader words(text, word_reader::commas::are_blanks);
         std::string_view keyword_word;
         words.word(keyword_word);
-        keyword_.assign(keyword_word.data(), keyword_word.size());
-        for (char& c : keyword_) c = chars::lower(c);
-        const keyword_index keyword = find_keyword(keyword_);
+        // Known keywords are at most 15 letters long: a longer word is lower-cased only for its kind.
+        char lower[16];
+        std::string_view lowered;
+        if (keyword_word.size() < sizeof lower) {
+            for (std::size_t i = 0; i < keyword_word.size(); ++i) lower[i] = chars::lower(keyword_word[i]);
+            lowered = std::string_view(lower, keyword_word.size());
+        } else {
+            keyword_.assign(keyword_word.data(), keyword_word.size());
+            for (char& c : keyword_) c = chars::lower(c);
+            lowered = keyword_;
+        }
+        const keyword_index keyword = find_keyword(lowered);
         if (keyword == k_none || !keywords[keyword].identifier_first) {
             if (!skip_text_operand(words, keyword, text)) return;
         }
@@ -246,7 +255,7 @@ private:
             kind = keywords[keyword].kind;
             known_kind = true;
         } else {
-            kind = keyword_;
+            kind = lowered;
         }
         // A statement of kind "dialog" sets that dialog to no statements; when it names the
         // dialog being read, the statements after it go to the new definition.
@@ -310,7 +319,8 @@ private:
         std::string_view style;
         if (words.word(style)) append_word(style);
         std::string_view operator_word;
-        while (words.word(operator_word) && words.word(style) && operator_word == "|") append_word(style);
+        while (words.word(operator_word) && words.word(style) && operator_word.size() == 1 && operator_word[0] == '|')
+            append_word(style);
         for (char& c : kind_) c = chars::lower(c);
     }
 
@@ -322,7 +332,7 @@ private:
     text_store& store_;
     std::vector<detail::packed_statement>& statements_;
     std::vector<definition> definitions_;
-    std::string keyword_;  // the lower-cased keyword of the statement being read
+    std::string keyword_;  // the lower-cased keyword of the statement being read, when long
     std::string kind_;     // the kind text of a CONTROL statement being read
     std::size_t collecting_ = no_definition;  // the definition the open dialog block fills
     int depth_ = 0;                           // open blocks
