@@ -59,13 +59,16 @@ void append_json_string(std::string& out, const std::string& text) {
     out += '"';
 }
 
+// The buffer goes out only when full, so every write but the last has the same size, a
+// multiple of the C library's own buffer. (Under Wine, msvcrt writes other sizes to a
+// character device such as /dev/null in pieces of 2 KiB over and over: 7 s for 2.6 MB.)
 void buffered_output::text(std::string_view text) {
-    if (text.size() > sizeof buffer_ - used_) {
+    while (text.size() > sizeof buffer_ - used_) {
+        const std::size_t room = sizeof buffer_ - used_;
+        std::memcpy(buffer_ + used_, text.data(), room);
+        used_ += room;
+        text.remove_prefix(room);
         flush();
-        if (text.size() > sizeof buffer_) {
-            out_.write(text.data(), static_cast<std::streamsize>(text.size()));
-            return;
-        }
     }
     std::memcpy(buffer_ + used_, text.data(), text.size());
     used_ += text.size();
