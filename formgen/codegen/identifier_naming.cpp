@@ -4,6 +4,7 @@
 #include "formgen/rc_script/text_helpers.hpp"
 
 #include <cctype>
+#include <map>
 #include <set>
 
 namespace formgen {
@@ -123,13 +124,20 @@ std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>&
     const auto is_free = [&taken](const std::string& name) {
         return taken.count(name) == 0 && taken.count(name + "_") == 0;
     };
+    std::map<std::string, int> next_suffix;   // per base name: the first suffix not yet tried
     for (std::size_t i = 0; i < statements.size(); ++i) {
         const resource_key& statement = statements[i];
         if (!gets_member(statement)) continue;
         const std::string base = member_name_for(statement.name);
         if (base.empty()) continue;
         std::string name = base;
-        for (int suffix = 2; !is_free(name); ++suffix) name = base + "_" + std::to_string(suffix);
+        if (!is_free(name)) {
+            // Start after the suffixes this base has used already: many statements with one
+            // identifier would otherwise try every earlier suffix again (quadratic).
+            int& suffix = next_suffix.emplace(base, 2).first->second;
+            do name = base + "_" + std::to_string(suffix++);
+            while (!is_free(name));
+        }
         taken.insert(name);
         taken.insert(name + "_");
         entries[i] = {name, control_class_for(statement.type), id_expression_for(statement.name)};

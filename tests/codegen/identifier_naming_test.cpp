@@ -120,6 +120,9 @@ TEST(name_dialog_controls, makes_clashing_names_unique_in_statement_order) {
         {{"IDC_OK", "IDOK"}, {"ok", "ok_2"}, ""},
         {{"IDOK", "IDC_OK", "ID_OK"}, {"ok", "ok_2", "_ok"}, ""},
         {{"IDC_OK", "IDOK", "IDC_OK_2", "IDD_OK"}, {"ok", "ok_2", "ok_2_2", "ok_3"}, ""},
+        // many statements of one identifier, one of them a suffixed name met on the way
+        {{"IDC_OK", "IDC_OK", "IDC_OK_3", "IDC_OK", "IDC_OK", "IDC_OK_5"},
+         {"ok", "ok_2", "ok_3", "ok_4", "ok_5", "ok_5_2"}, ""},
         // a member may not take the name of another's tag type, nor give its own tag that name
         {{"IDC_OK", "IDC_OK_"}, {"ok", "ok__2"}, ""},
         {{"IDC_OK_", "IDC_OK"}, {"ok_", "ok_2"}, ""},
