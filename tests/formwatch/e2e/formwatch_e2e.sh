@@ -254,6 +254,70 @@ test_example_application_click() {
   e2e_end
 }
 
+# utf16_script SOURCE TARGET: the UTF-8 script SOURCE saved as the resource editor saves it:
+# UTF-16 little endian with a byte-order mark and CR LF line ends.
+utf16_script() {
+  { printf '\xff\xfe'; sed 's/\r*$/\r/' "$1" | iconv -f UTF-8 -t UTF-16LE; } >"$2"
+}
+# utf8_script FILE: the UTF-16 script FILE as UTF-8 text with LF line ends, on stdout.
+utf8_script() { tail -c +3 "$1" | iconv -f UTF-16LE -t UTF-8 | tr -d '\r'; }
+
+# A project below C:/Пользователи/王/проект of the prefix whose script is UTF-16 with Cyrillic
+# and CJK captions, and whose second form file has a CJK name: formwatch started there lists
+# the folder and hands it to formgen, the headers are generated and generated again after an
+# edit. Then the greeting
+# program, built from the same dialog, shows its Cyrillic caption and label and reads them back
+# through `text` exactly.
+test_cyrillic_and_cjk_project() {
+  e2e_begin cyrillic_and_cjk_project
+  local source="$E2E_ROOT/tests/formwatch/e2e/greeting"
+  local parent="$WINEPREFIX/drive_c/Пользователи"
+  local project="$parent/王/проект"
+  local folder_text="C:/Пользователи/王/проект"
+  rm -rf "$parent"
+  mkdir -p "$(dirname "$project")"
+  copy_project "$source" "$project"
+  rm "$project/greeting.rc"
+  utf16_script "$source/greeting.rc" "$project/greeting.rc"
+  [ "$(head -c 2 "$project/greeting.rc" | od -An -tx1 | tr -d ' ')" == fffe ] || fatal "the script is not UTF-16"
+
+  start_formwatch "$project"
+  expect_soon "one row: the current folder" "$folder_text" rows
+  expect_soon "log lines" "$(printf 'add monitor %s/greeting.vcproj\nadd monitor %s / %s/greeting.vcproj' \
+    "$folder_text" "$folder_text" "$folder_text")" log_lines
+  wait_for_generation "$project" "headers generated below the Cyrillic and CJK folders"
+  expect_eq "the CJK form file generated" 1 "$(grep -c 'wnd<button> window_button;' "$project/窗口_form_resource.h")"
+
+  # A control added to the greeting dialog, the script saved as UTF-16 again.
+  sleep 0.1
+  utf8_script "$project/greeting.rc" >"$E2E_DIR/edited.rc"
+  add_control_to_dialog "$E2E_DIR/edited.rc" IDD_GREETING '    PUSHBUTTON      "Ещё 王",IDC_E2E_ADDED,2,2,40,12'
+  utf16_script "$E2E_DIR/edited.rc" "$project/greeting.rc"
+  if wait_until 20 grep -q 'e2e_added' "$project/greeting_form_resource.h"; then
+    echo "ok: control added to IDD_GREETING generated"
+  else
+    fail "control added to IDD_GREETING not generated"
+  fi
+  wait_until 20 headers_current "$project" || fail "headers not current after the edit"
+  screenshot cyrillic_and_cjk_project
+
+  # The greeting program: caption and label on screen and read back through `text`.
+  local title="Привет, мир" label="Здравствуйте, Пётр! Zoë Ωmega"
+  [ -n "${E2E_GREETING_APP:-}" ] || fatal "the greeting program was not built"
+  mkdir -p "$E2E_DIR/greeting"
+  start_program "$E2E_DIR/greeting" "$E2E_GREETING_APP"
+  wait_for_window "$title"
+  expect_eq "label on screen" "$label" "$(probe text "$title" 1001)"
+  expect_soon "the label's text shown again by the program" "$label" probe text "$title" 1000
+  expect_eq "caption and label read back through text" "$(printf '%s\n%s' "$title" "$label")" \
+    "$(cat "$E2E_DIR/greeting/texts_read.txt" 2>/dev/null)"
+  screenshot cyrillic_and_cjk_greeting
+  click_control "$title" 1  # "Закрыть"
+  wait_until 10 program_ended || fatal "the greeting program still runs after a click on its button"
+  expect_eq "exit status" 0 "$E2E_EXIT"
+  e2e_end
+}
+
 case "${1:-}" in
   prepare) e2e_prepare_prefix ;;
   "") echo "usage: $0 prepare|TEST" >&2; exit 2 ;;
