@@ -108,7 +108,6 @@ std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>&
     // Every name declared in the form class so far: members and their tag types.
     std::set<std::string> taken;
     if (!context.form_class.empty()) taken.insert(context.form_class);
-    for (const std::string& name : context.reserved) taken.insert(name);
     const auto is_free = [&taken](const std::string& name) {
         return taken.count(name) == 0 && taken.count(name + "_") == 0;
     };
@@ -118,8 +117,9 @@ std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>&
         if (!gets_member(statement)) continue;
         // An identifier whose value is that of IDC_STATIC names no one control.
         if (context.static_ids.count(statement.name) != 0) continue;
-        const std::string base = member_name_for(statement.name);
+        std::string base = member_name_for(statement.name);
         if (base.empty()) continue;
+        if (context.reserved.count(base) != 0) base += '_';
         std::string name = base;
         if (!is_free(name)) {
             // Start after the suffixes this base has used already: many statements with one

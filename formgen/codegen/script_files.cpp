@@ -395,6 +395,8 @@ std::string resolve_path(const std::string& folder, const std::string& relative)
             continue;
         } else if (part == ".." && kept.size() > 1 && kept.back() != "..") {
             kept.pop_back();
+        } else if (part == ".." && kept.size() == 1 && (kept[0].empty() || kept[0].back() == ':')) {
+            continue;   // above the root is the root
         } else {
             kept.push_back(part);
         }
