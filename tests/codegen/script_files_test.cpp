@@ -97,7 +97,9 @@ TEST(integer_value, evaluates_literals_names_and_simple_expressions) {
     for (const auto& c : cases) {
         long long value = 0;
         EXPECT_EQ(integer_value(script, c.expression, value), c.known) << c.expression;
-        if (c.known) EXPECT_EQ(value, c.value) << c.expression;
+        if (c.known) {
+            EXPECT_EQ(value, c.value) << c.expression;
+        }
     }
 }
 
