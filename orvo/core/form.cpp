@@ -27,6 +27,18 @@ void form::apply_init() {
   if (init.has_style) style.set(init.window_style() & 0x7FFFFFFFu);
 }
 
+void form::close() {
+  if (!can_close()) return;
+  if (modal())
+    EndDialog(handle, IDCANCEL);
+  else
+    DestroyWindow(handle);
+}
+
+bool form::modal() const {
+  return (init.window_style() & WS_POPUP) != 0 && window_registry::instance().is_dialog(handle);
+}
+
 wnd<window_top> form::child_by_id(int control_id) const { return orvo::child_by_id(handle, control_id); }
 
 // The generated handler of the control that raised a reflected event, if it has one.

@@ -40,6 +40,13 @@ struct form : window_base {
   // Moves, shows and restyles the window from `init` (see form.cpp).
   void apply_init() override;
 
+  // The close box, Esc (IDCANCEL from no control of that identifier) and WM_CLOSE all come
+  // here: when can_close allows it, a modal form ends with IDCANCEL and a modeless one is
+  // destroyed.
+  void close();
+  // True for a form that new_ runs modally (WS_POPUP in its wnd_init).
+  bool modal() const;
+
   // The child with that control identifier (generated code: child_by_id(IDC_X)).
   wnd<window_top> child_by_id(int control_id) const;
 
