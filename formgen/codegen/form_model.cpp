@@ -96,11 +96,20 @@ bool build_form_model(const form_source& source, const loaded_script& script, co
 
     const auto dialog = index.find(resource_key{source.dialog_id, "dialog"});
     if (dialog == index.end()) return true;
+    std::vector<control_entry> entries;
+    if (!name_form_controls(model.form_class, script, dialog->second, events, entries, problem)) return false;
+    add_controls(model, std::move(entries));
+    return true;
+}
+
+bool name_form_controls(const std::string& form_class, const loaded_script& script,
+                        const std::vector<resource_key>& statements, const event_table& events,
+                        std::vector<control_entry>& entries, std::string& problem) {
     naming_context context;
-    context.form_class = model.form_class;
+    context.form_class = form_class;
     for (const auto& entry : events)
         for (const std::string& event : entry.second) context.reserved.insert("on_" + event);
-    for (const resource_key& statement : dialog->second) {
+    for (const resource_key& statement : statements) {
         if (statement.name.empty() || id_expression_for(statement.name) != statement.name) continue;
         long long value = 0;
         const bool known = integer_value(script, statement.name, value);
@@ -108,9 +117,9 @@ bool build_form_model(const form_source& source, const loaded_script& script, co
         if (known && place_of(script, statement.name) == symbol_place::script_only)
             context.id_values[statement.name] = std::to_string(value);
     }
-    std::vector<control_entry> entries = name_dialog_controls(dialog->second, context);
+    entries = name_dialog_controls(statements, context);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string& identifier = dialog->second[i].name;
+        const std::string& identifier = statements[i].name;
         if (!entries[i].member.empty() && context.id_values.count(identifier) == 0 &&
             place_of(script, identifier) == symbol_place::script_only) {
             problem = "the control identifier " + identifier +
@@ -119,7 +128,6 @@ bool build_form_model(const form_source& source, const loaded_script& script, co
             return false;
         }
     }
-    add_controls(model, std::move(entries));
     return true;
 }
 

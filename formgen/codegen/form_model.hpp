@@ -56,4 +56,11 @@ form_model build_form_model(const form_source& source, const resource_index& ind
 bool build_form_model(const form_source& source, const loaded_script& script, const resource_index& index,
                       const event_table& events, form_model& model, std::string& problem);
 
+// The naming of build_form_model for one dialog's statements, one entry per statement (empty:
+// no member), for a form class of that name (empty: none). False, with the reason, when a
+// member's identifier is defined in the script only and its value is unknown.
+bool name_form_controls(const std::string& form_class, const loaded_script& script,
+                        const std::vector<resource_key>& statements, const event_table& events,
+                        std::vector<control_entry>& entries, std::string& problem);
+
 }  // namespace formgen

@@ -53,7 +53,7 @@ void register_foreign_classes() {
 const std::map<std::string, std::size_t> expected_members = {
     {"about", 3},     {"empty", 0},   {"edit_form", 4}, {"button_form", 5}, {"new_form", 2},
     {"form_2nd", 1},  {"statics", 2}, {"handlers", 6},  {"big", 96},        {"blocks", 38},
-    {"page1", 2},     {"page2", 1},   {"extra", 1},
+    {"page1", 2},     {"page2", 1},   {"extra", 1},       {"edit2", 4},
 };
 
 class real_shaped_form : public testing::TestWithParam<form_probe> {};
