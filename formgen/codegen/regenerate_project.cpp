@@ -19,9 +19,12 @@ struct templates {
     std::string impl;
 };
 
-void fail(generation_report& report, const std::string& message) {
+void fail(generation_report& report, const std::string& file, const std::string& message) {
     report.status = generation_status::failed;
-    if (report.message.empty()) report.message = message;
+    if (report.message.empty()) {
+        report.message_file = file;
+        report.message = message;
+    }
 }
 
 bool blank(const std::string& text) {
@@ -42,12 +45,12 @@ bool read_templates(const std::string& folder, templates& loaded, generation_rep
     for (const auto& file : files) {
         const std::string path = folder + "/" + file.name;
         if (!fs::read_text(path, *file.text)) {
-            fail(report, "cannot read the template " + path);
+            fail(report, path, "cannot read the template");
             report.blocked.push_back({path, blocked_need::readable});
             return false;
         }
         if (blank(*file.text)) {
-            fail(report, "the template " + path + " is empty");
+            fail(report, path, "the template is empty");
             report.blocked.push_back({path, blocked_need::changed});
             return false;
         }
@@ -104,7 +107,7 @@ void update_form(const form_source& source, const std::string& header, const std
                                                  (wrong == "cannot be written" ? "not writable" : wrong);
             report.files.push_back(form_file_outcome{*path, form_file_action::skipped, reason});
         }
-        fail(report, failure.path + " is " + (wrong == "cannot be written" ? "not writable" : wrong));
+        fail(report, failure.path, wrong);
         report.blocked.push_back({failure.path, blocked_need::replaceable});
         return;
     }
@@ -125,7 +128,8 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
     std::string script;
     if (!fs::read_text(slot.resource_script, script)) {
         report.status = generation_status::script_unreadable;
-        report.message = "cannot read the resource script " + slot.resource_script;
+        report.message_file = slot.resource_script;
+        report.message = "cannot read the resource script";
         report.blocked.push_back({slot.resource_script, blocked_need::readable});
         return report;
     }
@@ -135,7 +139,7 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
         if (!has_dialog(index, source.dialog_id)) {
             const std::string reason = "the script has no dialog " + source.dialog_id;
             skip_form(source, reason, report);
-            fail(report, source.form_file + ": " + reason);
+            fail(report, source.form_file, reason);
             continue;
         }
         const form_model model = build_form_model(source, index);
@@ -144,7 +148,7 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
         if (second_word(header) != source.dialog_id) {
             const std::string form_template = slot.template_folder + "/form.orvo.hpp";
             skip_form(source, "the form template would not keep the dialog identifier as the second word", report);
-            fail(report, "the template " + form_template + " does not keep $form_id$ as its second word");
+            fail(report, form_template, "the template does not keep $form_id$ as its second word");
             report.blocked.push_back({form_template, blocked_need::changed});
             continue;
         }
@@ -161,11 +165,13 @@ generation_report regenerate_project(const monitor_slot& slot, generation_mode m
     } catch (const std::exception& error) {
         generation_report report;
         report.status = generation_status::failed;
+        report.message_file = slot.project_folder;
         report.message = error.what();
         return report;
     } catch (...) {
         generation_report report;
         report.status = generation_status::failed;
+        report.message_file = slot.project_folder;
         report.message = "unexpected error";
         return report;
     }

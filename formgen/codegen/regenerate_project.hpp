@@ -32,6 +32,7 @@ struct blocked_file {
 
 struct generation_report {
     generation_status status = generation_status::done;
+    std::string message_file;            // the file the first failure is about
     std::string message;                 // what failed first, for the command-line tool
     std::vector<form_file_outcome> files;
     std::vector<blocked_file> blocked;

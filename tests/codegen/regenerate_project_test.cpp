@@ -243,7 +243,7 @@ TEST(regenerate_project, replaces_both_files_of_a_form_or_neither) {
         test_support::set_read_only(blocked, false);
 
         EXPECT_EQ(report.status, generation_status::failed) << c.what;
-        EXPECT_NE(report.message.find(blocked), std::string::npos) << c.what << ": " << report.message;
+        EXPECT_EQ(report.message_file, blocked) << c.what << ": " << report.message;
         ASSERT_EQ(report.files.size(), 4u) << c.what;
         EXPECT_EQ(actions_of(report), (std::vector<A>{A::skipped, A::skipped, A::unchanged, A::unchanged}))
             << c.what;
@@ -298,7 +298,7 @@ TEST(regenerate_project, writes_nothing_from_an_unusable_template) {
 
         const generation_report report = regenerate_project(project.slot);
         EXPECT_EQ(report.status, generation_status::failed) << c.file << " \"" << c.text << "\"";
-        EXPECT_NE(report.message.find(c.file), std::string::npos) << report.message;
+        EXPECT_EQ(report.message_file, templates.path() + "/" + c.file) << report.message;
         ASSERT_FALSE(report.blocked.empty()) << c.file;
         EXPECT_EQ(report.blocked[0].path, templates.path() + "/" + c.file);
         EXPECT_EQ(report.blocked[0].need, blocked_need::changed);
@@ -343,6 +343,7 @@ TEST(regenerate_project, leaves_the_files_of_a_form_without_its_dialog_untouched
 
     const generation_report report = regenerate_project(project.slot);
     EXPECT_EQ(report.status, generation_status::failed);
+    EXPECT_EQ(report.message_file, lost);
     EXPECT_NE(report.message.find("IDD_LOST"), std::string::npos) << report.message;
     for (const form_file_outcome& file : report.files) {
         if (file.path.rfind(lost, 0) == 0) {
@@ -374,7 +375,7 @@ TEST(regenerate_project, writes_nothing_when_a_template_cannot_be_read) {
 
         const generation_report report = regenerate_project(project.slot);
         EXPECT_EQ(report.status, generation_status::failed) << missing;
-        EXPECT_NE(report.message.find(missing), std::string::npos) << report.message;
+        EXPECT_EQ(report.message_file, templates.path() + "/" + missing) << report.message;
         EXPECT_EQ(read_bytes(about), "// IDD_ABOUTBOX\n") << missing;
         EXPECT_EQ(read_bytes(main), "// IDD_MAIN\n") << missing;
         EXPECT_EQ(read_bytes(about + ".hpp"), "") << missing;
