@@ -3,7 +3,7 @@
 #include "formgen/cli/json_text.hpp"
 #include "formgen/codegen/identifier_naming.hpp"
 #include "formgen/file_system/file_system.hpp"
-#include "formgen/rc_script/parser.hpp"
+#include "formgen/rc_script/script_dialogs.hpp"
 
 namespace formgen::cli {
 
@@ -28,30 +28,38 @@ int run_dump(const std::vector<std::string>& arguments, std::ostream& out, std::
         err << "formgen-cli: cannot read \"" << files[0] << "\"\n";
         return exit_failure;
     }
-    const resource_index index = parse_resource_text(std::move(text));
-    std::string lines;
-    for (const auto& [resource, items] : index) {
-        if (resource.type != "dialog") continue;
+    const script_dialogs script(std::move(text));
+    buffered_output lines(out);
+    // The naming takes the statements as resource keys; one list, reused for every dialog,
+    // keeps its strings' room from one dialog to the next.
+    std::vector<resource_key> items;
+    for (const script_dialog& dialog : script.dialogs()) {
+        items.resize(dialog.size());
+        for (std::size_t i = 0; i < dialog.size(); ++i) {
+            const dialog_statement statement = dialog[i];
+            items[i].name.assign(statement.identifier.data(), statement.identifier.size());
+            items[i].type.assign(statement.kind.data(), statement.kind.size());
+        }
         // The names the generator gives the dialog's controls; empty for a statement without member.
         const std::vector<control_entry> controls = name_dialog_controls(items);
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const resource_key& item = items[i];
-            lines += "{\"dialog\": ";
-            append_json_string(lines, resource.name);
-            lines += ", \"identifier\": ";
-            append_json_string(lines, item.name);
-            lines += ", \"kind\": ";
-            append_json_string(lines, item.type);
-            lines += ", \"class\": ";
-            append_json_string(lines, controls[i].control_class);
-            lines += ", \"member\": ";
-            append_json_string(lines, controls[i].member);
-            lines += ", \"id_expression\": ";
-            append_json_string(lines, controls[i].id_expression);
-            lines += "}\n";
+        for (std::size_t i = 0; i < dialog.size(); ++i) {
+            const dialog_statement statement = dialog[i];
+            lines.text(R"({"dialog": )");
+            lines.json_string(dialog.name());
+            lines.text(R"(, "identifier": )");
+            lines.json_string(statement.identifier);
+            lines.text(R"(, "kind": )");
+            lines.json_string(statement.kind);
+            lines.text(R"(, "class": )");
+            lines.json_string(controls[i].control_class);
+            lines.text(R"(, "member": )");
+            lines.json_string(controls[i].member);
+            lines.text(R"(, "id_expression": )");
+            lines.json_string(controls[i].id_expression);
+            lines.text("}\n");
         }
     }
-    out << lines;
+    lines.flush();
     out.flush();
     return out ? exit_success : exit_failure;
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "orvo/core/dialog_name.hpp"
 #include "orvo/core/window_instance.hpp"
 #include "orvo/core/wnd_init.hpp"
 
@@ -24,10 +25,10 @@ struct wnd_callback : wnd_init {
 };
 
 struct form_callback : wnd_callback {
-  form_callback(const wnd_init& init, create_window_base* c, std::string name, int id)
+  form_callback(const wnd_init& init, create_window_base* c, std::string name, dialog_name id)
       : wnd_callback(init, c, std::move(name)), dialog_id(id) {}
 
-  int dialog_id;
+  dialog_name dialog_id;
 };
 
 }  // namespace detail

@@ -27,6 +27,18 @@ void form::apply_init() {
   if (init.has_style) style.set(init.window_style() & 0x7FFFFFFFu);
 }
 
+void form::close() {
+  if (!can_close()) return;
+  if (modal())
+    EndDialog(handle, IDCANCEL);
+  else
+    DestroyWindow(handle);
+}
+
+bool form::modal() const {
+  return (init.window_style() & WS_POPUP) != 0 && window_registry::instance().is_dialog(handle);
+}
+
 wnd<window_top> form::child_by_id(int control_id) const { return orvo::child_by_id(handle, control_id); }
 
 // The generated handler of the control that raised a reflected event, if it has one.
@@ -58,13 +70,13 @@ class pending_record {
 
 }  // namespace
 
-HWND create_form_window(const std::string& class_name, const wnd_init& init, int dialog_id,
+HWND create_form_window(const std::string& class_name, const wnd_init& init, dialog_name dialog,
                         create_window_base& creator) {
   window_registry::instance().install_hooks();
-  if (dialog_id < 1) return create_plain_window("STATIC", init, creator);
-  detail::form_callback record(init, &creator, class_name, dialog_id);
+  if (!dialog.names_template()) return create_plain_window("STATIC", init, creator);
+  detail::form_callback record(init, &creator, class_name, dialog);
   pending_record pending(&record);
-  const HMODULE module = find_dialog_module(dialog_id);
+  const HMODULE module = find_dialog_module(dialog);
   const LPARAM parameter = reinterpret_cast<LPARAM>(static_cast<detail::wnd_callback*>(&record));
   if (init.window_style() & WS_POPUP) {
     // Returns when the dialog window is gone; the library never calls EndDialog. The dialog
@@ -72,11 +84,11 @@ HWND create_form_window(const std::string& class_name, const wnd_init& init, int
     // form ended by destroying its window would leave its owner disabled: enable it here.
     HWND owner = init.parent != nullptr ? GetAncestor(init.parent, GA_ROOT) : nullptr;
     const bool owner_was_enabled = owner != nullptr && IsWindowEnabled(owner);
-    DialogBoxParamA(module, MAKEINTRESOURCEA(dialog_id), init.parent, &dlg_proc, parameter);
+    DialogBoxParamA(module, dialog.resource(), init.parent, &dlg_proc, parameter);
     if (owner_was_enabled && IsWindow(owner) && !IsWindowEnabled(owner)) EnableWindow(owner, TRUE);
     return nullptr;
   }
-  return CreateDialogParamA(module, MAKEINTRESOURCEA(dialog_id), init.parent, &dlg_proc, parameter);
+  return CreateDialogParamA(module, dialog.resource(), init.parent, &dlg_proc, parameter);
 }
 
 HWND create_plain_window(const std::string& class_name, const wnd_init& init, create_window_base& creator) {
@@ -89,9 +101,9 @@ HWND create_plain_window(const std::string& class_name, const wnd_init& init, cr
                          static_cast<detail::wnd_callback*>(&record));
 }
 
-HMODULE find_dialog_module(int dialog_id) {
+HMODULE find_dialog_module(dialog_name dialog) {
   for (HMODULE module : window_registry::instance().resource_module_list())
-    if (FindResourceA(module, MAKEINTRESOURCEA(dialog_id), reinterpret_cast<LPCSTR>(RT_DIALOG)) != nullptr)
+    if (FindResourceA(module, dialog.resource(), reinterpret_cast<LPCSTR>(RT_DIALOG)) != nullptr)
       return module;
   return GetModuleHandleA(nullptr);
 }

@@ -1,9 +1,10 @@
 // orvo::form: windows built from a dialog template of the program's resources. An
-// application form derives from it, names its template with a constant `dialog_id`, and is
-// made with new_<Form>(wnd_init):
+// application form derives from it, names its template with a constant `dialog_id` (the
+// template's number, or its name for a dialog written `ABOUT DIALOG ...`), and is made with
+// new_<Form>(wnd_init):
 //
 //   struct about : orvo::form {
-//     enum { dialog_id = 101 };
+//     enum { dialog_id = 101 };                     // or: static constexpr const char* dialog_id = "ABOUT";
 //     void on_init() override { ... }               // the controls exist already
 //     void on_event(const ev::base& e) override;     // every event of the catch-all list
 //   };
@@ -19,6 +20,7 @@
 
 #include <string>
 
+#include "orvo/core/dialog_name.hpp"
 #include "orvo/core/form_func.hpp"
 #include "orvo/core/window_instance.hpp"
 #include "orvo/core/window_registry.hpp"
@@ -34,6 +36,13 @@ struct form : window_base {
   // Moves, shows and restyles the window from `init` (see form.cpp).
   void apply_init() override;
 
+  // The close box, Esc (IDCANCEL from no control of that identifier) and WM_CLOSE all come
+  // here: when can_close allows it, a modal form ends with IDCANCEL and a modeless one is
+  // destroyed.
+  void close();
+  // True for a form that new_ runs modally (WS_POPUP in its wnd_init).
+  bool modal() const;
+
   // The child with that control identifier (generated code: child_by_id(IDC_X)).
   wnd<window_top> child_by_id(int control_id) const;
 
@@ -44,21 +53,30 @@ struct form : window_base {
   void call_notifications(const ev::base& event);
 };
 
-HWND create_form_window(const std::string& class_name, const wnd_init& init, int dialog_id,
+HWND create_form_window(const std::string& class_name, const wnd_init& init, dialog_name dialog,
                         create_window_base& creator);
 HWND create_plain_window(const std::string& class_name, const wnd_init& init, create_window_base& creator);
-HMODULE find_dialog_module(int dialog_id);
+HMODULE find_dialog_module(dialog_name dialog);
 
 // The style bits every form gets: WS_CHILD, WS_VISIBLE, WS_TABSTOP, DS_CENTER, DS_CONTROL,
 // and the extended WS_EX_CONTROLPARENT. The dialog template decides the real window style.
 constexpr std::uint64_t form_style_bits = 0x50010C00u;
 constexpr std::uint64_t form_ex_style_bits = 0x10000u;
 
+namespace detail {
+// A form's dialog_id as a template name: an enumerator or integer constant, or a string.
+template <class Id>
+dialog_name form_dialog_name(Id id) {
+  return dialog_name(static_cast<int>(id));
+}
+inline dialog_name form_dialog_name(const char* name) { return dialog_name(name); }
+}  // namespace detail
+
 template <class T>
 wnd<window_top> new_(wnd_init init = wnd_init()) {
   init.style |= form_style_bits | (form_ex_style_bits << 32);
   create_window<window_instance_t<T>, new_t<T>> creator(init);
-  const HWND window = create_form_window("#32770", init, static_cast<int>(T::dialog_id), creator);
+  const HWND window = create_form_window("#32770", init, detail::form_dialog_name(T::dialog_id), creator);
   return window_from_handle(window);
 }
 

@@ -75,7 +75,9 @@ void attach_created(HWND window, void* record) {
     detail::wnd_callback* pending = static_cast<detail::wnd_callback*>(record);
     if (pending->done) return;
     pending->done = true;
-    registry.register_window(pending->creator->create(window));
+    window_top* object = pending->creator->create(window);
+    object->adopted = false;  // made for the library's own creation call
+    registry.register_window(object);
     return;
   }
   registry.window_from_handle(window);

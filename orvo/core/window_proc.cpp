@@ -3,11 +3,13 @@
 #include <mutex>
 #include <vector>
 
+#include "orvo/core/form.hpp"
 #include "orvo/core/hooks.hpp"
 #include "orvo/core/message_loop.hpp"
 #include "orvo/core/window_registry.hpp"
 #include "orvo/events/dispatch.hpp"
 #include "orvo/events/event_registry.hpp"
+#include "orvo/events/registered_messages.hpp"
 
 namespace orvo {
 
@@ -40,30 +42,30 @@ void subclass(window_top* object) {
   // procedure slot is replaced. A form made without template is a plain window (it has no
   // such slot) and is subclassed like one.
   if (registry.is_dialog(window)) {
-    const LONG_PTR old = GetWindowLongA(window, DWL_DLGPROC);
+    const LONG_PTR old = GetWindowLongPtrA(window, DWLP_DLGPROC);
     if (old == our_dlg_proc) return;
     procs.dialog_proc = old;
     registry.set_old_procs(window, procs);
-    SetWindowLongA(window, DWL_DLGPROC, our_dlg_proc);
+    SetWindowLongPtrA(window, DWLP_DLGPROC, our_dlg_proc);
   } else {
-    const LONG_PTR old = GetWindowLongA(window, GWL_WNDPROC);
+    const LONG_PTR old = GetWindowLongPtrA(window, GWLP_WNDPROC);
     if (old == our_wnd_proc) return;
     procs.window_proc = old;
     registry.set_old_procs(window, procs);
-    SetWindowLongA(window, GWL_WNDPROC, our_wnd_proc);
+    SetWindowLongPtrA(window, GWLP_WNDPROC, our_wnd_proc);
   }
 }
 
 void unsubclass(window_top* object) {
   const HWND window = object->handle;
   const old_procedures procs = window_registry::instance().get_old_procs(window);
-  if (procs.dialog_proc != 0) SetWindowLongA(window, DWL_DLGPROC, procs.dialog_proc);
-  if (procs.window_proc != 0) SetWindowLongA(window, GWL_WNDPROC, procs.window_proc);
+  if (procs.dialog_proc != 0) SetWindowLongPtrA(window, DWLP_DLGPROC, procs.dialog_proc);
+  if (procs.window_proc != 0) SetWindowLongPtrA(window, GWLP_WNDPROC, procs.window_proc);
 }
 
 LRESULT dialog_result(LRESULT value, UINT message, HWND window, bool handled) {
   if (is_direct_result_message(message)) return value;
-  SetWindowLongA(window, DWL_MSGRESULT, static_cast<LONG>(value));
+  SetWindowLongPtrA(window, DWLP_MSGRESULT, static_cast<LONG_PTR>(value));
   return handled ? TRUE : FALSE;
 }
 
@@ -137,11 +139,21 @@ BOOL CALLBACK collect_child(HWND child, LPARAM list) {
   return TRUE;
 }
 
-// The system close command: destroy the window when it allows it (SC_CLOSE exactly; the
-// four low bits of the command are the system's own, and any set there skips the check).
-void close_check(const ev::base& event) {
-  if (event.wparam != SC_CLOSE || event.sender.empty() || !event.sender.alive()) return;
-  if (event.sender->can_close()) DestroyWindow(event.sender.handle());
+// The close path of forms: the system close command (SC_CLOSE exactly; the four low bits of
+// the command are the system's own, and any set there skips it) and IDCANCEL from no control
+// of that identifier (Esc, through the dialog manager, or WM_CLOSE, which the dialog manager
+// turns into IDCANCEL). The form is closed when can_close allows it, and the library answers
+// the message. Other windows take neither path: their own procedures get SC_CLOSE and send
+// themselves WM_CLOSE, which they may refuse.
+void close_check(ev::base& event) {
+  const bool close_command = event.msg == WM_SYSCOMMAND && event.wparam == SC_CLOSE;
+  const bool cancel_command = event.msg == menu_message && menu_message != 0 && (event.wparam & 0xFFFF) == IDCANCEL;
+  if (!(close_command || cancel_command) || !event.sender.alive()) return;
+  form* f = dynamic_cast<form*>(event.sender.typed());
+  if (f == nullptr) return;
+  event.call_default = false;
+  event.result = 0;
+  f->close();
 }
 
 // Ends a run_until wait on the window when its awaited message arrives, and on WM_DESTROY
@@ -175,6 +187,8 @@ LRESULT route_message(UINT message, HWND window, WPARAM wparam, LPARAM lparam, b
   }
   event_registry& events = event_registry::instance();
   std::shared_ptr<ev::base> event = make_event(events, w, message, wparam, lparam);
+  // A window that did not ask to be ours keeps its own procedure's answer (window_top::adopted).
+  if (w.object()->adopted && !dynamic_cast<ev::new_event_base*>(event.get())) event->call_default = true;
 
   if (event->state != 1) {
     w->pre_event(*event);
@@ -189,7 +203,7 @@ LRESULT route_message(UINT message, HWND window, WPARAM wparam, LPARAM lparam, b
     w->post_event(*event);
   }
 
-  if (event->msg == WM_SYSCOMMAND) close_check(*event);
+  close_check(*event);
   end_of_wait_check(w, window, *event);
 
   event->prepare();

@@ -62,6 +62,13 @@ struct window_top : handle_events::window_top {
   // Called with every event routed to this window (between pre_event and post_event).
   std::vector<std::function<void(ev::base&)>> extra_handlers;
   bool waiting;  // true while run_until waits on this window
+  // True for a window the library met rather than made: a message box, a dialog or a plain
+  // window of foreign code, a form's controls, a control's inner children. Such a window did
+  // not ask to be an orvo window, so its own procedure keeps answering its messages: every
+  // event routed to it starts with call_default set, handlers still see it, and only a
+  // handler that clears call_default (or refuses an `allow`) answers in its place.
+  // False for the windows the library creates (new_, new_window); set before registration.
+  bool adopted = true;
 
   // Called only by window_instance_t, which the registry's creators make.
   window_top(HWND window, const wnd_init& init);

@@ -130,12 +130,17 @@ struct simple_convert<bool, get_l_result, identity> : converter_base<bool> {
   void set(bool v) override { event->result = v ? 1 : 0; }
 };
 
-// "allow" answers: true while the result is 0; refusing writes 1.
+// "allow" answers: true while the result is 0; refusing writes 1. A refusal is the handler's
+// answer, so it also clears call_default: it reaches Windows even on a window whose own
+// procedure otherwise answers its messages (an adopted window, see window_top::adopted).
 template <>
 struct simple_convert<bool, get_l_result, reverse_bool> : converter_base<bool> {
   using converter_base<bool>::converter_base;
   void get(bool& v) override { v = event->result == 0; }
-  void set(bool v) override { event->result = v ? 0 : 1; }
+  void set(bool v) override {
+    event->result = v ? 0 : 1;
+    if (!v) event->call_default = false;
+  }
 };
 
 }  // namespace converters

@@ -183,6 +183,19 @@ TEST_F(file_system, read_file_bytes_fails_on_missing_files_and_folders) {
     EXPECT_FALSE(fs::read_file_bytes("", bytes));
 }
 
+TEST_F(file_system, read_file_bytes_reads_files_of_every_size_whole) {
+    // Around the size of the first piece read, and well beyond it.
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536},
+                                   std::size_t{65537}, std::size_t{300001}}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+        write_raw(path("f.bin"), bytes);
+        std::string read = "old content";
+        ASSERT_TRUE(fs::read_file_bytes(path("f.bin"), read)) << size;
+        EXPECT_TRUE(read == bytes) << size;
+    }
+}
+
 struct text_case {
     const char* what;
     std::string bytes;
@@ -195,6 +208,8 @@ TEST_F(file_system, read_text_skips_marks_converts_utf16_and_line_ends) {
         {"plain", "a\nb", "a\nb"},
         {"CR LF", "a\r\nb\r\n", "a\nb\n"},
         {"lone CR stays", "a\rb", "a\rb"},
+        {"CR before CR LF", "a\r\r\nb", "a\r\nb"},
+        {"CR LF first, CR last", "\r\nx\r\ny\r", "\nx\ny\r"},
         {"UTF-8 mark", "\xEF\xBB\xBF" "DIALOG\r\n", "DIALOG\n"},
         {"UTF-8 mark only", "\xEF\xBB\xBF", ""},
         {"UTF-16 LE", "\xFF\xFE" "A\0\r\0\n\0{\0"s, "A\n{"},

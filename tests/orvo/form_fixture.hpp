@@ -9,7 +9,8 @@
 //   }
 //
 // all_controls_form (dialog IDD_ALL_CONTROLS) holds one control of every class the library
-// wraps; small_form (IDD_SMALL) two buttons and an edit box. Both record what reaches their
+// wraps; small_form (IDD_SMALL) two buttons and an edit box; keyboard_form (IDD_KEYBOARD) two
+// edits, a drop-down combo and two buttons. Both record what reaches their
 // catch-all handling, so tests can observe events.
 #pragma once
 
@@ -50,6 +51,11 @@ struct all_controls_form : recording_form {
 
 struct small_form : recording_form {
   enum { dialog_id = IDD_SMALL };
+};
+
+// Two edits, a drop-down combo, a default button and a button with a mnemonic ("&Second").
+struct keyboard_form : recording_form {
+  enum { dialog_id = IDD_KEYBOARD };
 };
 
 // The class name of an event's dynamic type, without namespaces ("clicked", "base").

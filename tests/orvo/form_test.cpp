@@ -106,6 +106,18 @@ struct missing_form : orvo_test::recording_form {
   enum { dialog_id = IDD_MISSING };
 };
 
+// Dialogs named by a string: as the script spells it, upper-cased as the resource compiler
+// stores it, and a name no module holds.
+struct named_form : orvo_test::recording_form {
+  static constexpr const char* dialog_id = "Named_Form";
+};
+struct upper_named_form : orvo_test::recording_form {
+  static constexpr const char* dialog_id = "NAMED_FORM";
+};
+struct missing_named_form : orvo_test::recording_form {
+  static constexpr const char* dialog_id = "NO_SUCH_FORM";
+};
+
 // A modal form destroys itself once it runs: DialogBoxParamA returns when it is gone.
 struct modal_form : orvo_test::recording_form {
   enum { dialog_id = IDD_SMALL };
@@ -210,6 +222,27 @@ TEST(orvo_form_creation, a_template_no_module_holds_gives_an_empty_wnd) {
   EXPECT_TRUE(window_registry::instance().pending_creations.empty());
 }
 
+template <class Form>
+void expect_made_from_the_named_dialog() {
+  wnd<window_top> f = new_<Form>(wnd_init());
+  ASSERT_TRUE(f.alive());
+  EXPECT_NE(dynamic_cast<Form*>(f.typed()), nullptr);
+  EXPECT_EQ(f->text.get(), "orvo named form");
+  EXPECT_NO_THROW(wnd_cast<ctrl::button>(child_by_id(f, IDC_DEFAULT_BUTTON)));
+  EXPECT_NO_THROW(wnd_cast<ctrl::edit>(child_by_id(f, IDC_EDIT)));
+  DestroyWindow(f.handle());
+}
+
+TEST(orvo_form_creation, a_form_is_made_from_a_dialog_named_by_a_string) {
+  expect_made_from_the_named_dialog<named_form>();
+  expect_made_from_the_named_dialog<upper_named_form>();
+  EXPECT_NE(FindResourceA(find_dialog_module("Named_Form"), "Named_Form", reinterpret_cast<LPCSTR>(RT_DIALOG)),
+            nullptr);
+  EXPECT_EQ(find_dialog_module("NO_SUCH_FORM"), GetModuleHandleA(nullptr));
+  EXPECT_TRUE(new_<missing_named_form>(wnd_init()).empty());
+  EXPECT_TRUE(window_registry::instance().pending_creations.empty());
+}
+
 TEST(orvo_form_creation, apply_init_moves_and_restyles_the_form) {
   wnd_init init;
   init.has_rect = true;
@@ -260,7 +293,7 @@ TEST(orvo_form_creation, a_form_without_template_is_a_plain_window_that_still_ge
   EXPECT_EQ(window_registry::class_name(f.handle()), "static");
   EXPECT_EQ(f->rect.get(), (types::rectangle{0, 0, 100, 100}));
   // It has no dialog procedure slot, so it is subclassed with the window procedure.
-  EXPECT_EQ(GetWindowLongA(f.handle(), GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&wnd_proc));
+  EXPECT_EQ(GetWindowLongPtrA(f.handle(), GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&wnd_proc));
   templateless_form& t = *wnd_cast<templateless_form>(f).typed();
   t.record.clear();
   SendMessageA(f.handle(), WM_COMMAND, MAKEWPARAM(1, 0), 0);  // a command from no child
