@@ -58,7 +58,7 @@ bool read_text(const std::string& path, std::string& text) {
         text = std::move(bytes);
         break;
     case text_encoding::utf8_bom:
-        text.assign(bytes, mark, std::string::npos);
+        if (!utf8_to_8bit(bytes.substr(mark), text)) return false;
         break;
     case text_encoding::utf16_le:
     case text_encoding::utf16_be:
