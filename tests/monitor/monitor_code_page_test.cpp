@@ -3,8 +3,7 @@
 // byte 0x5C, a backslash on its own: "表" is 0x95 0x5C, "能" is 0x94 0x5C. Such a folder
 // must be monitored like any other.
 //
-// This program must keep the process code page of its locale: it carries no manifest that
-// sets the code page.
+// This program keeps the process code page of its locale: its manifest does not set one.
 #include "formgen/monitor/exports.hpp"
 #include "monitor/monitor_test_support.hpp"
 
@@ -25,9 +24,7 @@ void make_folders_by_slash(const std::string& path) {
 }  // namespace
 
 TEST(monitor_code_page, a_project_in_a_folder_with_double_byte_names_is_monitored) {
-    if (GetACP() != 932u)
-        GTEST_SKIP() << "code page " << GetACP() << ": no Japanese locale for Wine (localedef, from Debian's "
-                     << "locales package, builds it into the build tree)";
+    ASSERT_EQ(GetACP(), 932u) << "the test runs in the Shift-JIS code page";
     const std::string table = "\x95\x5C", ability = "\x94\x5C", show = "\x8E\xA6";
     const std::string root = fresh_scratch_folder("code_page");
     // One folder whose name ends in a 0x5C trail byte, one with such a character inside.

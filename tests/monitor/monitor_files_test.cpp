@@ -125,6 +125,8 @@ TEST(monitor_files, a_form_is_replaced_whole_and_retried_once_its_files_can_be_w
             return declares(folder, about_dialog, {"IDC_INFO", "IDC_MORE"}, all) &&
                    read_file(about + ".hpp").find("more = wnd_cast<button>") != std::string::npos;
         })) << row.what << ": both files written once they can be, without another save";
+        // The generation removes its temporaries right after the last replacement.
+        EXPECT_TRUE(wait_until([&] { return names_in(folder) == project_names(); }, quiet_wait_ms)) << row.what;
         EXPECT_EQ(names_in(folder), project_names()) << row.what;
     }
 }
