@@ -42,9 +42,13 @@ const char* const project_details =
 
 // Every command of the tool. A new command is one more row.
 const command commands[] = {
-    {"dump", "FILE.rc", "print every control of every dialog as one JSON object per line",
+    {"dump", "FILE.rc [--forms FOLDER]",
+     "print every control of every dialog as one JSON object per line; with --forms, the names "
+     "the code generated for FOLDER's forms holds, per form",
      "One line per statement of every dialog, with the member name and class the generator\n"
-     "gives it (empty for a statement that gets no member).\n",
+     "gives it (empty for a statement that gets no member). With --forms FOLDER: the script read\n"
+     "with the files it includes, one set of lines per form of FOLDER, with the names that\n"
+     "form's code holds.\n",
      run_dump},
     {"generate", "FOLDER [--script FILE.rc] [--templates DIR] [--quiet]",
      "rewrite the project's form files from its resource script, now",

@@ -4,6 +4,7 @@
 #include "formgen/codegen/form_emission.hpp"
 #include "formgen/codegen/form_model.hpp"
 #include "formgen/codegen/form_sources.hpp"
+#include "formgen/codegen/script_files.hpp"
 #include "formgen/file_system/file_system.hpp"
 #include "formgen/rc_script/parser.hpp"
 
@@ -125,15 +126,16 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
     templates loaded;
     if (!read_templates(slot.template_folder, loaded, report)) return report;
     // An unreadable script (missing, or held by the editor while it saves) is not an empty one.
-    std::string script;
-    if (!fs::read_text(slot.resource_script, script)) {
+    loaded_script script;
+    if (!load_script(slot.resource_script, script)) {
         report.status = generation_status::script_unreadable;
         report.message_file = slot.resource_script;
         report.message = "cannot read the resource script";
         report.blocked.push_back({slot.resource_script, blocked_need::readable});
         return report;
     }
-    const resource_index index = parse_resource_text(std::move(script));
+    report.script_files = script.files;
+    const resource_index index = parse_resource_text(std::move(script.text));
 
     for (const form_source& source : sources) {
         if (!has_dialog(index, source.dialog_id)) {
@@ -142,7 +144,14 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
             fail(report, source.form_file, reason);
             continue;
         }
-        const form_model model = build_form_model(source, index);
+        form_model model;
+        std::string problem;
+        if (!build_form_model(source, script, index, loaded.events, model, problem)) {
+            // Code that cannot compile is not written; the form's files stay as they are.
+            skip_form(source, problem, report);
+            fail(report, source.form_file, problem);
+            continue;
+        }
         const std::string header = emit_form_header(loaded.form, model, loaded.events);
         // The form file is also the declaration the next generation finds the form by.
         if (second_word(header) != source.dialog_id) {

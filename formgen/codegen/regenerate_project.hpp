@@ -36,6 +36,9 @@ struct generation_report {
     std::string message;                 // what failed first, for the command-line tool
     std::vector<form_file_outcome> files;
     std::vector<blocked_file> blocked;
+    // Every file the script pulls in besides itself (included resource files and headers):
+    // a change of any of them may change the generated code.
+    std::vector<std::string> script_files;
 };
 
 enum class generation_mode { write, check_only };

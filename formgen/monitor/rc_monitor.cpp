@@ -91,6 +91,7 @@ void rc_monitor::add_project(const std::string& project_folder, const std::strin
         slot.resource_script = script;
         // A slot left by a removed project starts over: its first pass generates.
         slot.last_write_time = 0;
+        slot.script_files.clear();
         return;
     }
     // All slots taken: the project is not monitored.
@@ -150,6 +151,11 @@ void rc_monitor::poll_slot(std::size_t index) {
     // skipped until it can be queried again.
     std::int64_t modified = 0;
     if (!fs::modification_time(copy.resource_script, modified)) return;
+    // The newest of the files the script includes counts as well (one that is gone, not).
+    for (const std::string& file : copy.script_files) {
+        std::int64_t included = 0;
+        if (fs::modification_time(file, included) && included > modified) modified = included;
+    }
 
     pending_retry& retry = retries[index];
     if (!same_path(retry.project_file, copy.project_file) || !same_path(retry.project_folder, copy.project_folder))
@@ -182,12 +188,17 @@ void rc_monitor::poll_slot(std::size_t index) {
         for (std::size_t i = 0; i < retry.blocked.size(); ++i)
             fs::modification_time(retry.blocked[i].path, retry.times[i]);
     }
-    if (!script_changed) return;
+    // The files the script pulled in; those of an earlier generation when this one did not get
+    // as far as reading the script.
+    const std::vector<std::string>& script_files = report.script_files.empty() ? copy.script_files : report.script_files;
 
     lock_guard guard(lock.get());
     monitor_slot& live = slots[index];
     // The project may have been removed, or the slot taken by another, while generating.
-    if (live.active && same_project(live, copy)) live.last_write_time = modified;
+    if (live.active && same_project(live, copy)) {
+        if (script_changed) live.last_write_time = modified;
+        live.script_files = script_files;
+    }
 }
 
 }  // namespace formgen
