@@ -2,7 +2,10 @@
 
 #include "formgen/cli/project_defaults.hpp"
 #include "formgen/codegen/regenerate_project.hpp"
+#include "formgen/codegen/script_files.hpp"
 #include "formgen/file_system/file_system.hpp"
+
+#include <set>
 
 namespace formgen::cli {
 namespace {
@@ -78,8 +81,23 @@ bool default_script(const std::string& folder, std::string& script, std::ostream
         return true;
     }
     if (found.scripts.size() > 1) {
+        // A script that another one includes (dialogs/pages.rc pulled in by app.rc) is part of
+        // that one, not a choice of its own.
+        std::set<std::string> included;
+        for (const std::string& path : found.scripts) {
+            loaded_script loaded;
+            if (load_script(path, loaded)) included.insert(loaded.files.begin(), loaded.files.end());
+        }
+        std::vector<std::string> main_scripts;
+        for (const std::string& path : found.scripts)
+            if (included.count(path) == 0) main_scripts.push_back(path);
+        if (main_scripts.size() == 1) {
+            script = main_scripts[0];
+            return true;
+        }
         std::string list;
-        for (const std::string& path : found.scripts) list += (list.empty() ? "" : ", ") + path;
+        for (const std::string& path : main_scripts.empty() ? found.scripts : main_scripts)
+            list += (list.empty() ? "" : ", ") + path;
         error(err, folder, "the project has several resource scripts (" + list + "); name one with --script");
         return false;
     }

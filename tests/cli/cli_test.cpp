@@ -295,7 +295,14 @@ TEST(cli_generate, keeps_to_the_project_of_the_folder) {
     EXPECT_NE(test_support::read_bytes(a_form).find("from_a"), std::string::npos);
     EXPECT_EQ(test_support::read_bytes(b_form), "// IDD_ABOUTBOX\n");
 
-    // Two scripts in one project: which one is meant is the user's to say.
+    // A second script that the first includes is part of it; two scripts of their own are
+    // the user's to choose from.
+    parent.write("a/res/a.rc", "#include \"pages.rc\"\n" + dialog_a);
+    parent.write("a/res/pages.rc", "IDD_PAGE DIALOG 0,0,1,1\nBEGIN\nEND\n");
+    const run_result included = run({"check", parent.path() + "/a", "--templates", templates});
+    EXPECT_EQ(included.code, 0) << included.err;
+    EXPECT_NE(included.err.find("resource script " + parent.path() + "/a/res/a.rc"), std::string::npos)
+        << included.err;
     parent.write("a/other.rc", dialog_b);
     const run_result two = run({"check", parent.path() + "/a", "--templates", templates});
     EXPECT_EQ(two.code, 1);
