@@ -2,23 +2,38 @@
 
 #include "formgen/file_system/file_system.hpp"
 
-#include <algorithm>
+#include <cctype>
 #include <vector>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
 
 namespace formwatch {
 namespace {
 
-const char project_extension[] = ".vcproj";
-
-// The extension runs from the last dot of the name; the comparison is case-sensitive, so
-// "p.VCPROJ" is not a project file.
+// Visual Studio 2002-2008 write ".vcproj", 2010 and later ".vcxproj" (and ".vcxproj.user",
+// ".vcxproj.filters" beside it, which are not projects). The extension runs from the last dot
+// of the name and is compared without regard to case, as Windows compares names.
 bool has_project_extension(const std::string& name) {
     const std::string::size_type dot = name.rfind('.');
-    return dot != std::string::npos && name.compare(dot, std::string::npos, project_extension) == 0;
+    if (dot == std::string::npos) return false;
+    std::string extension = name.substr(dot);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".vcproj" || extension == ".vcxproj";
 }
 
+// Walks by character of the process code page, so the trail byte 0x5C of a double-byte
+// character (Shift-JIS) is not taken for a backslash.
 std::string with_forward_slashes(std::string path) {
-    std::replace(path.begin(), path.end(), '\\', '/');
+    for (std::string::size_type i = 0; i < path.size(); ++i) {
+        if (IsDBCSLeadByte(static_cast<BYTE>(path[i])) && i + 1 < path.size()) {
+            ++i;
+        } else if (path[i] == '\\') {
+            path[i] = '/';
+        }
+    }
     return path;
 }
 

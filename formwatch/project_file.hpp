@@ -11,7 +11,7 @@ struct folder_error : std::runtime_error {
 };
 
 // The path of the first entry of `folder` (in the file system's listing order, not descending
-// into subfolders) whose extension is exactly ".vcproj": the folder text as given, a forward
+// into subfolders) whose extension is ".vcproj" or ".vcxproj" in any case: the folder text as given, a forward
 // slash, the entry name, with every backslash turned into a forward slash. Empty when no entry
 // matches. A relative folder is taken against the current folder and stays relative.
 // Throws folder_error when the folder cannot be listed.

@@ -10,6 +10,9 @@
 //     for the worker's next poll (0 to 350 ms).
 //  3. Idle cost: ten active slots whose scripts do not change; the process's CPU time (user
 //     and kernel) over --idle-seconds (default 60), given per minute.
+//  4. Blocked cost: a project in a tree of 5,000 files that cannot be generated (its script
+//     held open, a form file read-only) over --blocked-seconds (default 20), per minute and
+//     relative to the idle cost.
 #include "formgen/codegen/regenerate_project.hpp"
 #include "formgen/monitor/exports.hpp"
 
@@ -26,6 +29,7 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -389,7 +393,7 @@ void print_summary(const char* what, const summary& s, std::size_t count) {
 }
 
 // Ten active slots (copies of the example project) whose scripts do not change.
-int idle_cost(const std::string& root, int idle_seconds) {
+double idle_cost(const std::string& root, int idle_seconds) {
     std::printf("\n-- idle: ten active slots, scripts unchanged, %d s; load average %s\n", idle_seconds,
                 load_average().c_str());
     // Copies of the example until all ten slots are active (the latency runs may have taken two).
@@ -405,7 +409,60 @@ int idle_cost(const std::string& root, int idle_seconds) {
     const double minutes = (now_ms() - wall_before) / 60000.0;
     std::printf("CPU time of the process: %.3f s in %.1f s = %.3f s per minute (target <= 0.1 s)\n", cpu,
                 minutes * 60.0, cpu / minutes);
-    return 0;
+    return cpu / minutes;
+}
+
+// A project that cannot be brought up to date: its script held open without sharing (an
+// editor saving it) after a change, or one form file read-only after a change, in a tree of
+// 5,000 further files. The monitor must look at the blocking file alone on each pass, not walk
+// the tree again. CPU time per minute beside the ten idle slots of idle_cost (the peer).
+std::vector<std::pair<std::string, double>> blocked_cost(const std::string& root, int seconds) {
+    std::vector<std::pair<std::string, double>> figures;
+    std::printf("\n-- blocked: one project of 5,000 further files that cannot be generated, %d s each; load average %s\n",
+                seconds, load_average().c_str());
+    for (const char* blocker : {"script held open by its editor", "form file read-only"}) {
+        const bool script = std::strcmp(blocker, "form file read-only") != 0;
+        bench_project project = example_project(root + (script ? "/blocked_script" : "/blocked_form"));
+        for (int folder = 0; folder < 50; ++folder) {
+            const std::string sub = project.folder + "/src/f" + std::to_string(folder);
+            make_folders(sub);
+            for (int file = 0; file < 100; ++file) write_file(sub + "/unit" + std::to_string(file) + ".cpp", "int x;\n");
+        }
+        add_path_to_monitor(project.project_file.c_str());
+        Sleep(2000);   // the first pass generates
+        std::string edited = project.original_script;
+        const std::size_t end = edited.find("\nEND");
+        if (end != std::string::npos) edited.insert(end, "\n    PUSHBUTTON \"Blocked\", 4711, 1, 1, 10, 10");
+        HANDLE holder = INVALID_HANDLE_VALUE;
+        if (script) {
+            write_file(project.script, edited);
+            holder = CreateFileA(project.script.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        } else {
+            SetFileAttributesA(project.form_files.front().c_str(), FILE_ATTRIBUTE_READONLY);
+            write_file(project.script, edited);
+        }
+        Sleep(2000);   // the generation that fails
+        const double cpu_before = process_cpu_seconds();
+        const double wall_before = now_ms();
+        Sleep(static_cast<DWORD>(seconds) * 1000);
+        const double cpu = process_cpu_seconds() - cpu_before;
+        const double minutes = (now_ms() - wall_before) / 60000.0;
+        std::printf("%-32s CPU %.3f s in %.1f s = %.3f s per minute\n", blocker, cpu, minutes * 60.0, cpu / minutes);
+        figures.emplace_back(blocker, cpu / minutes);
+        if (holder != INVALID_HANDLE_VALUE) CloseHandle(holder);
+        SetFileAttributesA(project.form_files.front().c_str(), FILE_ATTRIBUTE_NORMAL);
+        del_path_to_monitor(project.project_file.c_str(), project.folder.c_str());
+    }
+    return figures;
+}
+
+// Run before idle_cost, whose copies take every free slot.
+void blocked_then_idle(const std::string& root, int blocked_seconds, int idle_seconds) {
+    const std::vector<std::pair<std::string, double>> blocked = blocked_cost(root, blocked_seconds);
+    const double idle = idle_cost(root, idle_seconds);
+    for (const auto& figure : blocked)
+        std::printf("%-32s %.1f x the CPU time of the ten idle slots\n", figure.first.c_str(),
+                    idle > 0 ? figure.second / idle : 0.0);
 }
 
 }  // namespace
@@ -413,6 +470,7 @@ int idle_cost(const std::string& root, int idle_seconds) {
 int main(int argc, char** argv) {
     int changes = 60;
     int idle_seconds = 60;
+    int blocked_seconds = 20;
     bool idle_only = false;
     for (int i = 1; i < argc; ++i) {
         const bool has_value = i + 1 < argc;
@@ -422,15 +480,20 @@ int main(int argc, char** argv) {
             changes = std::max(1, std::atoi(argv[++i]));
         } else if (has_value && std::strcmp(argv[i], "--idle-seconds") == 0) {
             idle_seconds = std::max(1, std::atoi(argv[++i]));
+        } else if (has_value && std::strcmp(argv[i], "--blocked-seconds") == 0) {
+            blocked_seconds = std::max(1, std::atoi(argv[++i]));
         } else {
-            std::fprintf(stderr, "usage: monitor_bench [--changes N] [--idle-seconds S] [--idle-only]\n");
+            std::fprintf(stderr, "usage: monitor_bench [--changes N] [--idle-seconds S] [--blocked-seconds S] [--idle-only]\n");
             return 2;
         }
     }
     setvbuf(stdout, nullptr, _IONBF, 0);
     const std::string root = "C:/monitor_bench";
 
-    if (idle_only) return idle_cost(root, idle_seconds);
+    if (idle_only) {
+        blocked_then_idle(root, blocked_seconds, idle_seconds);
+        return 0;
+    }
     bench_project example = example_project(root + "/example");
     bench_project big = big_project(root + "/big", 200, 5 * 1024 * 1024);
     if (example.project_file.empty() || example.form_files.empty()) {
@@ -466,5 +529,6 @@ int main(int argc, char** argv) {
                 poll_interval_ms + big_generation.median + 20, failures);
     std::printf("   load average after: %s\n", load_average().c_str());
 
-    return idle_cost(root, idle_seconds);
+    blocked_then_idle(root, blocked_seconds, idle_seconds);
+    return 0;
 }

@@ -2,7 +2,10 @@
 
 #include "formgen/cli/project_defaults.hpp"
 #include "formgen/codegen/regenerate_project.hpp"
+#include "formgen/codegen/script_files.hpp"
 #include "formgen/file_system/file_system.hpp"
+
+#include <set>
 
 namespace formgen::cli {
 namespace {
@@ -11,27 +14,45 @@ struct generate_options {
     std::string folder;
     std::string script;
     std::string templates;
+    bool quiet = false;
 };
 
-// FOLDER [--script FILE.rc] [--templates DIR], options before or after the folder.
+// FOLDER [--script FILE.rc] [--templates DIR] [--quiet], options before or after the folder;
+// an option's value follows it or is joined to it with "=".
 bool parse_options(const std::vector<std::string>& arguments, generate_options& options, std::ostream& err) {
     std::vector<std::string> folders;
+    bool options_ended = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        std::string* value = argument == "--script" ? &options.script
-                             : argument == "--templates" ? &options.templates
-                                                         : nullptr;
-        if (value) {
-            if (i + 1 == arguments.size()) {
-                err << "formgen-cli: " << argument << " needs a value\n";
-                return false;
-            }
-            *value = arguments[++i];
-        } else if (argument.size() > 1 && argument[0] == '-') {
+        if (options_ended || argument.size() < 2 || argument[0] != '-') {
+            folders.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            options_ended = true;
+            continue;
+        }
+        if (argument == "--quiet" || argument == "-q") {
+            options.quiet = true;
+            continue;
+        }
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        std::string* value = name == "--script" ? &options.script : name == "--templates" ? &options.templates : nullptr;
+        if (!value) {
             err << "formgen-cli: unknown option \"" << argument << "\"\n";
             return false;
+        }
+        if (equals != std::string::npos) {
+            *value = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size()) {
+            *value = arguments[++i];
         } else {
-            folders.push_back(argument);
+            value->clear();
+        }
+        if (value->empty()) {
+            err << "formgen-cli: " << name << " needs a value\n";
+            return false;
         }
     }
     if (folders.size() != 1) return false;
@@ -48,6 +69,47 @@ const char* action_word(form_file_action action, generation_mode mode) {
     return "skipped";
 }
 
+void error(std::ostream& err, const std::string& file, const std::string& text) {
+    err << file << ": error: " << text << '\n';
+}
+
+// The project's one resource script, or an error that says why there is none to take.
+bool default_script(const std::string& folder, std::string& script, std::ostream& err) {
+    const project_scripts found = find_project_scripts(folder);
+    if (found.scripts.size() == 1) {
+        script = found.scripts[0];
+        return true;
+    }
+    if (found.scripts.size() > 1) {
+        // A script that another one includes (dialogs/pages.rc pulled in by app.rc) is part of
+        // that one, not a choice of its own.
+        std::set<std::string> included;
+        for (const std::string& path : found.scripts) {
+            loaded_script loaded;
+            if (load_script(path, loaded)) included.insert(loaded.files.begin(), loaded.files.end());
+        }
+        std::vector<std::string> main_scripts;
+        for (const std::string& path : found.scripts)
+            if (included.count(path) == 0) main_scripts.push_back(path);
+        if (main_scripts.size() == 1) {
+            script = main_scripts[0];
+            return true;
+        }
+        std::string list;
+        for (const std::string& path : main_scripts.empty() ? found.scripts : main_scripts)
+            list += (list.empty() ? "" : ", ") + path;
+        error(err, folder, "the project has several resource scripts (" + list + "); name one with --script");
+        return false;
+    }
+    std::string text = "no .rc file in the project";
+    if (!found.subprojects.empty()) {
+        text += "; the folders with project files of their own below it are projects of their own:";
+        for (const std::string& path : found.subprojects) text += " " + path;
+    }
+    error(err, folder, text);
+    return false;
+}
+
 int run(const std::vector<std::string>& arguments, generation_mode mode, std::ostream& out, std::ostream& err) {
     generate_options options;
     if (!parse_options(arguments, options, err)) return exit_usage;
@@ -55,33 +117,46 @@ int run(const std::vector<std::string>& arguments, generation_mode mode, std::os
     monitor_slot slot;
     slot.project_folder = generic_absolute(options.folder);
     if (!fs::is_folder(slot.project_folder)) {
-        err << "formgen-cli: \"" << options.folder << "\" is not a folder\n";
+        error(err, options.folder, "is not a folder");
         return exit_failure;
     }
-    slot.resource_script = options.script.empty() ? first_resource_script(slot.project_folder)
-                                                  : generic_absolute(options.script);
-    if (slot.resource_script.empty()) {
-        err << "formgen-cli: no .rc file in \"" << options.folder << "\"\n";
-        return exit_failure;
+    if (options.script.empty()) {
+        if (!default_script(slot.project_folder, slot.resource_script, err)) return exit_failure;
+    } else {
+        slot.resource_script = generic_absolute(options.script);
     }
+    if (!options.quiet) err << "formgen-cli: resource script " << slot.resource_script << '\n';
     slot.template_folder = options.templates.empty() ? locate_template_folder(program_folder())
                                                      : generic_absolute(options.templates);
     slot.active = true;
 
     const generation_report report = regenerate_project(slot, mode);
-    bool stale = false;
+    int changed = 0, unchanged = 0, failed = 0;
     for (const form_file_outcome& file : report.files) {
-        out << action_word(file.action, mode) << ' ' << file.path;
-        if (!file.reason.empty()) out << ": " << file.reason;
-        out << '\n';
-        stale = stale || file.action == form_file_action::written;
+        if (!options.quiet) {
+            out << action_word(file.action, mode) << ' ' << file.path;
+            if (!file.reason.empty()) out << ": " << file.reason;
+            out << '\n';
+        }
+        switch (file.action) {
+        case form_file_action::written: ++changed; break;
+        case form_file_action::unchanged: ++unchanged; break;
+        case form_file_action::skipped:
+            ++failed;
+            error(err, file.path, file.reason);
+            break;
+        }
     }
     out.flush();
-    if (report.status != generation_status::done) {
-        err << "formgen-cli: " << (report.message.empty() ? "the generation failed" : report.message) << '\n';
-        return exit_failure;
+    const bool done = report.status == generation_status::done && failed == 0;
+    if (!done && failed == 0) error(err, report.message_file.empty() ? slot.project_folder : report.message_file,
+                                    report.message.empty() ? "the generation failed" : report.message);
+    if (!options.quiet) {
+        err << changed << (mode == generation_mode::check_only ? " stale, " : " written, ") << unchanged
+            << " unchanged, " << failed << " failed\n";
     }
-    if (mode == generation_mode::check_only && stale) return exit_failure;
+    if (!done) return exit_failure;
+    if (mode == generation_mode::check_only && changed > 0) return exit_failure;
     return out ? exit_success : exit_failure;
 }
 

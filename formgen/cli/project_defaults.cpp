@@ -1,5 +1,6 @@
 #include "formgen/cli/project_defaults.hpp"
 
+#include "formgen/codegen/project_tree.hpp"
 #include "formgen/file_system/file_system.hpp"
 
 #include <algorithm>
@@ -39,31 +40,50 @@ bool contains_template_folder(const std::string& folder) {
                        [](const fs::folder_entry& entry) { return entry.name == template_folder_name; });
 }
 
-bool has_rc_extension(const std::string& name) {
-    const std::size_t dot = name.find_last_of('.');
-    return dot != std::string::npos && name.compare(dot, std::string::npos, ".rc") == 0;
+void walk_project(const std::string& folder, bool project_root, project_scripts& found) {
+    std::vector<fs::folder_entry> entries;
+    if (!fs::list_folder(folder, entries)) throw std::runtime_error("cannot list the folder " + folder);
+    if (!project_root) {
+        const std::string name = folder.substr(folder.find_last_of('/') + 1);
+        if (holds_project_file(entries)) {
+            found.subprojects.push_back(folder);
+            return;
+        }
+        if (is_build_folder(name, entries)) return;
+    }
+    for (const fs::folder_entry& entry : entries) {
+        const std::string path = join(folder, entry.name);
+        if (!entry.is_folder && is_resource_script_name(entry.name)) {
+            found.scripts.push_back(path);
+        } else if (entry.is_folder && !entry.is_link) {
+            walk_project(path, false, found);
+        }
+    }
 }
 
 }  // namespace
 
-std::string generic_absolute(const std::string& path) {
-    std::string absolute = fs::absolute_path(path);
-    std::replace(absolute.begin(), absolute.end(), '\\', '/');
-    return absolute;
+// Backslashes to slashes, walking by character of the process code page on Windows, so that
+// the trail byte 0x5C of a double-byte character (Shift-JIS) is left alone.
+std::string forward_slashes(std::string path) {
+    for (std::size_t i = 0; i < path.size(); ++i) {
+#ifdef _WIN32
+        if (IsDBCSLeadByte(static_cast<BYTE>(path[i])) && i + 1 < path.size()) {
+            ++i;
+            continue;
+        }
+#endif
+        if (path[i] == '\\') path[i] = '/';
+    }
+    return path;
 }
 
-std::string first_resource_script(const std::string& folder) {
-    std::vector<fs::folder_entry> entries;
-    if (!fs::list_folder(folder, entries)) throw std::runtime_error("cannot list the folder " + folder);
-    for (const fs::folder_entry& entry : entries) {
-        const std::string path = join(folder, entry.name);
-        if (has_rc_extension(entry.name)) return path;
-        if (entry.is_folder && !entry.is_link) {
-            const std::string found = first_resource_script(path);
-            if (!found.empty()) return found;
-        }
-    }
-    return {};
+std::string generic_absolute(const std::string& path) { return forward_slashes(fs::absolute_path(path)); }
+
+project_scripts find_project_scripts(const std::string& folder) {
+    project_scripts found;
+    walk_project(folder, true, found);
+    return found;
 }
 
 std::string program_folder() {
@@ -78,8 +98,7 @@ std::string program_folder() {
     if (size > 0) path.assign(buffer, static_cast<std::size_t>(size));
 #endif
     if (path.empty()) return generic_absolute(".");
-    std::replace(path.begin(), path.end(), '\\', '/');
-    return parent_of(path);
+    return parent_of(forward_slashes(path));
 }
 
 std::string locate_template_folder(const std::string& start) {

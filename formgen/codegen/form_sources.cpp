@@ -1,5 +1,6 @@
 #include "formgen/codegen/form_sources.hpp"
 
+#include "formgen/codegen/project_tree.hpp"
 #include "formgen/file_system/file_system.hpp"
 
 #include <sstream>
@@ -14,16 +15,17 @@ bool has_form_file_name(const std::string& name) {
     return at != std::string::npos && at + form_suffix.size() == name.size();
 }
 
-void search(const std::string& folder, std::vector<form_source>& found) {
+void search(const std::string& folder, bool project_root, std::vector<form_source>& found) {
     std::vector<fs::folder_entry> entries;
     if (!fs::list_folder(folder, entries)) throw folder_unlistable("cannot list the folder " + folder);
+    if (!project_root && !belongs_to_project(folder.substr(folder.find_last_of('/') + 1), entries)) return;
     for (const fs::folder_entry& entry : entries) {
         const std::string path = folder + "/" + entry.name;
         form_source source;
         if (read_form_source(path, source))
             found.push_back(std::move(source));
         else if (entry.is_folder && !entry.is_link)
-            search(path, found);
+            search(path, false, found);
     }
 }
 
@@ -45,7 +47,7 @@ bool read_form_source(const std::string& path, form_source& source) {
 
 std::vector<form_source> find_form_sources(const std::string& folder) {
     std::vector<form_source> found;
-    search(folder, found);
+    search(folder, true, found);
     return found;
 }
 

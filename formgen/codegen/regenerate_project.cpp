@@ -9,6 +9,7 @@
 #include "formgen/rc_script/parser.hpp"
 
 #include <exception>
+#include <sstream>
 
 namespace formgen {
 namespace {
@@ -19,9 +20,22 @@ struct templates {
     std::string impl;
 };
 
-// All three must be readable: output filled from a missing template would overwrite the form
-// files with text that no longer declares the form.
-bool read_templates(const std::string& folder, templates& loaded, std::string& message) {
+void fail(generation_report& report, const std::string& file, const std::string& message) {
+    report.status = generation_status::failed;
+    if (report.message.empty()) {
+        report.message_file = file;
+        report.message = message;
+    }
+}
+
+bool blank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+}
+
+// All three must be readable and hold text: output filled from a missing template, or from one
+// caught empty while an editor rewrites it, would overwrite the form files with text that no
+// longer declares the form.
+bool read_templates(const std::string& folder, templates& loaded, generation_report& report) {
     std::string events_text;
     const struct {
         const char* name;
@@ -32,7 +46,13 @@ bool read_templates(const std::string& folder, templates& loaded, std::string& m
     for (const auto& file : files) {
         const std::string path = folder + "/" + file.name;
         if (!fs::read_text(path, *file.text)) {
-            message = "cannot read the template " + path;
+            fail(report, path, "cannot read the template");
+            report.blocked.push_back({path, blocked_need::readable});
+            return false;
+        }
+        if (blank(*file.text)) {
+            fail(report, path, "the template is empty");
+            report.blocked.push_back({path, blocked_need::changed});
             return false;
         }
     }
@@ -40,34 +60,62 @@ bool read_templates(const std::string& folder, templates& loaded, std::string& m
     return true;
 }
 
-// Writes `text` to `path` unless the file already holds it.
-void update_file(const std::string& path, const std::string& text, generation_mode mode,
-                 generation_report& report) {
-    form_file_outcome outcome;
-    outcome.path = path;
-    std::string current;
-    if (fs::read_text(path, current) && current == text) {
-        outcome.action = form_file_action::unchanged;
-    } else if (mode == generation_mode::check_only) {
-        outcome.action = form_file_action::written;   // would be written
-    } else if (fs::is_read_only(path)) {
-        // Windows would refuse the replacement anyway; Wine's MoveFileExA would not.
-        outcome.action = form_file_action::skipped;
-        outcome.reason = "read-only";
-    } else if (fs::write_text(path, text)) {
-        outcome.action = form_file_action::written;
-    } else {
-        outcome.action = form_file_action::skipped;
-        outcome.reason = "cannot be written";
-        report.status = generation_status::failed;
-        report.message = "some form files could not be written";
+std::string second_word(const std::string& text) {
+    std::istringstream words(text);
+    std::string first, second;
+    words >> first >> second;
+    return second;
+}
+
+std::string last_component(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+const char* what_is_wrong(fs::replace_error error) {
+    switch (error) {
+    case fs::replace_error::read_only: return "read-only";
+    case fs::replace_error::in_use: return "in use by another program";
+    case fs::replace_error::not_a_file: return "not a file";
+    case fs::replace_error::none:
+    case fs::replace_error::cannot_write: break;
     }
-    report.files.push_back(std::move(outcome));
+    return "cannot be written";
 }
 
 void skip_form(const form_source& source, const std::string& reason, generation_report& report) {
     for (const std::string* path : {&source.form_file, &source.impl_file})
         report.files.push_back(form_file_outcome{*path, form_file_action::skipped, reason});
+}
+
+// Brings the form file and its companion up to date together: the files whose text differs
+// are replaced in one step, all or none.
+void update_form(const form_source& source, const std::string& header, const std::string& impl,
+                 generation_mode mode, generation_report& report) {
+    const std::string* paths[] = {&source.form_file, &source.impl_file};
+    const std::string* texts[] = {&header, &impl};
+    bool differs[2];
+    std::vector<fs::file_replacement> changes;
+    for (int i = 0; i < 2; ++i) {
+        std::string current;
+        differs[i] = !(fs::read_text(*paths[i], current) && current == *texts[i]);
+        if (differs[i] && mode == generation_mode::write) changes.push_back({*paths[i], *texts[i]});
+    }
+    fs::replace_failure failure;
+    if (!changes.empty() && !fs::write_texts(changes, failure)) {
+        const std::string wrong = what_is_wrong(failure.error);
+        for (const std::string* path : paths) {
+            const std::string reason = *path == failure.path
+                                           ? wrong
+                                           : "not written, as " + last_component(failure.path) + " is " +
+                                                 (wrong == "cannot be written" ? "not writable" : wrong);
+            report.files.push_back(form_file_outcome{*path, form_file_action::skipped, reason});
+        }
+        fail(report, failure.path, wrong);
+        report.blocked.push_back({failure.path, blocked_need::replaceable});
+        return;
+    }
+    // In check mode "written" stands for "would be written".
+    for (int i = 0; i < 2; ++i)
+        report.files.push_back(form_file_outcome{
+            *paths[i], differs[i] ? form_file_action::written : form_file_action::unchanged, std::string()});
 }
 
 generation_report generate(const monitor_slot& slot, generation_mode mode) {
@@ -76,15 +124,14 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
     if (sources.empty()) return report;
 
     templates loaded;
-    if (!read_templates(slot.template_folder, loaded, report.message)) {
-        report.status = generation_status::failed;
-        return report;
-    }
+    if (!read_templates(slot.template_folder, loaded, report)) return report;
     // An unreadable script (missing, or held by the editor while it saves) is not an empty one.
     loaded_script script;
     if (!load_script(slot.resource_script, script)) {
         report.status = generation_status::script_unreadable;
-        report.message = "cannot read the resource script " + slot.resource_script;
+        report.message_file = slot.resource_script;
+        report.message = "cannot read the resource script";
+        report.blocked.push_back({slot.resource_script, blocked_need::readable});
         return report;
     }
     report.script_files = script.files;
@@ -92,7 +139,9 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
 
     for (const form_source& source : sources) {
         if (!has_dialog(index, source.dialog_id)) {
-            skip_form(source, "the script has no dialog " + source.dialog_id, report);
+            const std::string reason = "the script has no dialog " + source.dialog_id;
+            skip_form(source, reason, report);
+            fail(report, source.form_file, reason);
             continue;
         }
         form_model model;
@@ -100,12 +149,19 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
         if (!build_form_model(source, script, index, loaded.events, model, problem)) {
             // Code that cannot compile is not written; the form's files stay as they are.
             skip_form(source, problem, report);
-            report.status = generation_status::failed;
-            report.message = source.form_file + ": " + problem;
+            fail(report, source.form_file, problem);
             continue;
         }
-        update_file(source.form_file, emit_form_header(loaded.form, model, loaded.events), mode, report);
-        update_file(source.impl_file, emit_form_impl(loaded.impl, model, loaded.events), mode, report);
+        const std::string header = emit_form_header(loaded.form, model, loaded.events);
+        // The form file is also the declaration the next generation finds the form by.
+        if (second_word(header) != source.dialog_id) {
+            const std::string form_template = slot.template_folder + "/form.orvo.hpp";
+            skip_form(source, "the form template would not keep the dialog identifier as the second word", report);
+            fail(report, form_template, "the template does not keep $form_id$ as its second word");
+            report.blocked.push_back({form_template, blocked_need::changed});
+            continue;
+        }
+        update_form(source, header, emit_form_impl(loaded.impl, model, loaded.events), mode, report);
     }
     return report;
 }
@@ -118,11 +174,13 @@ generation_report regenerate_project(const monitor_slot& slot, generation_mode m
     } catch (const std::exception& error) {
         generation_report report;
         report.status = generation_status::failed;
+        report.message_file = slot.project_folder;
         report.message = error.what();
         return report;
     } catch (...) {
         generation_report report;
         report.status = generation_status::failed;
+        report.message_file = slot.project_folder;
         report.message = "unexpected error";
         return report;
     }

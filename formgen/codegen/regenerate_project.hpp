@@ -16,15 +16,26 @@ struct form_file_outcome {
 };
 
 enum class generation_status {
-    done,                // every form handled (some may be skipped, see files)
-    script_unreadable,   // the resource script could not be read: nothing written, retry later
-    failed               // anything else (a template unreadable, ...): nothing or part written
+    done,                // every declared form is up to date
+    script_unreadable,   // the resource script could not be read: nothing written
+    failed               // a template unusable (nothing written), or some forms skipped (see files)
+};
+
+// What kept a generation from bringing every form up to date, so that a caller can try again
+// once it has gone: a file that could not be read, a file that could not be replaced, or a
+// file whose content was unusable (it has to change first).
+enum class blocked_need { readable, replaceable, changed };
+struct blocked_file {
+    std::string path;
+    blocked_need need = blocked_need::readable;
 };
 
 struct generation_report {
     generation_status status = generation_status::done;
-    std::string message;                 // what failed, for the command-line tool
+    std::string message_file;            // the file the first failure is about
+    std::string message;                 // what failed first, for the command-line tool
     std::vector<form_file_outcome> files;
+    std::vector<blocked_file> blocked;
     // Every file the script pulls in besides itself (included resource files and headers):
     // a change of any of them may change the generated code.
     std::vector<std::string> script_files;
@@ -32,7 +43,10 @@ struct generation_report {
 
 enum class generation_mode { write, check_only };
 
-// Never throws: every failure ends up in the report.
+// The two files of a form are replaced together or not at all: a form whose files cannot both
+// be replaced keeps both as they were. Nothing is written from a template that is empty or
+// that would not keep the dialog identifier as the form header's second word (the form file
+// would stop declaring its form). Never throws: every failure ends up in the report.
 generation_report regenerate_project(const monitor_slot& slot,
                                      generation_mode mode = generation_mode::write);
 

@@ -31,12 +31,47 @@ std::string absolute_path(const std::string& path);
 // Modification time as 100 ns units since 1601-01-01 UTC (Windows FILETIME); false when absent.
 bool modification_time(const std::string& path, std::int64_t& file_time);
 
-// Reads the whole file as bytes. False when it cannot be opened or read.
+// Reads the whole file as bytes. False when it cannot be opened or read, and for anything but
+// a regular file (a pipe or a device would block or never end).
 bool read_file_bytes(const std::string& path, std::string& bytes);
 
 // Replaces the file's content with `bytes`: the bytes go to a temporary file in the same
 // folder, which then replaces the target. The old file stays whole when anything fails.
 bool replace_file_bytes(const std::string& path, const std::string& bytes);
+
+struct file_replacement {
+    std::string path;
+    std::string bytes;
+};
+
+enum class replace_error {
+    none,
+    read_only,      // the read-only attribute (Windows) or no write permission for anyone
+    in_use,         // another program holds the file open and does not share it
+    not_a_file,     // a folder, a device, a pipe
+    cannot_write    // anything else: the folder is read-only, the path is too long, ...
+};
+
+struct replace_failure {
+    std::string path;   // the file that could not be replaced
+    replace_error error = replace_error::none;
+};
+
+// Replaces every file with its bytes, or none of them. First every target is checked (not
+// read-only, not held by another program, a file or absent), then every new text is written
+// to a temporary file with a short name in the target's folder, then the temporaries replace
+// the targets in order; when a replacement fails, the targets replaced before it get their
+// old bytes and times back. No temporary file is left behind. False, with what failed in
+// `failure`, when nothing was replaced.
+bool replace_files(const std::vector<file_replacement>& files, replace_failure& failure);
+
+// Whether `replace_files` would find the file replaceable now (its check, without waiting
+// for a program that holds the file, and without writing): an absent file counts as replaceable.
+replace_error replaceable(const std::string& path);
+
+// Whether the file can be opened for reading now (false while another program holds it
+// without sharing, or when it is not a file).
+bool readable(const std::string& path);
 
 // Appends `bytes` to the end of the file, which is created when absent, in one write, so
 // that appends from several threads or processes never interleave; other readers and writers
@@ -52,6 +87,9 @@ bool read_text(const std::string& path, std::string& text);
 
 // Writes text as text mode does (LF becomes CR LF on Windows) through replace_file_bytes.
 bool write_text(const std::string& path, const std::string& text);
+
+// Writes texts as text mode does through replace_files: all of them or none.
+bool write_texts(const std::vector<file_replacement>& texts, replace_failure& failure);
 
 // Appends text as text mode does (LF becomes CR LF on Windows) through append_file_bytes.
 bool append_text(const std::string& path, const std::string& text);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,14 +24,64 @@ constexpr auto write_permissions =
 // Seconds between 1601-01-01 and 1970-01-01, the epochs of FILETIME and of Unix time.
 constexpr std::int64_t epoch_difference_seconds = 11644473600;
 
-std::string temporary_name_for(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    return path + ".formgen-" + std::to_string(::getpid()) + "-" +
-           std::to_string(counter.fetch_add(1)) + ".tmp";
+// The folder part of a path with its slash, to put a name beside the file; empty for a bare name.
+std::string folder_of(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// A new file with a short name ("~fg" and six hex digits) beside `target`, created
+// exclusively, with the target's permissions when it exists. The name is shorter than the
+// name of any form file, so a temporary fits wherever its target fits.
+int create_temporary(const std::string& target, std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    const unsigned seed = static_cast<unsigned>(::getpid()) * 2654435761u;
+    struct stat old;
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0666;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        char name[16];
+        std::snprintf(name, sizeof name, "~fg%06x.tmp", (seed + counter.fetch_add(1) * 40503u) & 0xffffffu);
+        path = folder_of(target) + name;
+        const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (file >= 0) {
+            ::fchmod(file, mode);   // not narrowed by the umask
+            return file;
+        }
+        if (errno != EEXIST) break;
+    }
+    path.clear();
+    return -1;
+}
+
+bool write_temporary(const std::string& target, const std::string& bytes, std::string& temporary) {
+    const int file = create_temporary(target, temporary);
+    if (file < 0) return false;
+    std::size_t done = 0;
+    bool written = true;
+    while (done < bytes.size()) {
+        const ssize_t count = ::write(file, bytes.data() + done, bytes.size() - done);
+        if (count <= 0) {
+            if (count < 0 && errno == EINTR) continue;
+            written = false;
+            break;
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    const bool closed = ::close(file) == 0;
+    if (written && closed) return true;
+    ::unlink(temporary.c_str());
+    temporary.clear();
+    return false;
+}
 
 }  // namespace
+
+namespace detail {
+bool is_regular_file(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+}  // namespace detail
 
 bool exists(const std::string& path) {
     std::error_code error;
@@ -87,19 +139,93 @@ bool modification_time(const std::string& path, std::int64_t& file_time) {
 }
 
 
-bool replace_file_bytes(const std::string& path, const std::string& bytes) {
-    if (path.empty() || is_folder(path) || is_read_only(path)) return false;
-    const std::string temporary = temporary_name_for(path);
-    std::error_code error;
-    if (detail::write_whole_file(temporary, bytes)) {
-        const stdfs::file_status old = stdfs::status(path, error);
-        if (!error && stdfs::exists(old)) stdfs::permissions(temporary, old.permissions(), error);
-        error.clear();
-        stdfs::rename(temporary, path, error);
-        if (!error) return true;
+replace_error replaceable(const std::string& path) {
+    if (path.empty()) return replace_error::cannot_write;
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? replace_error::none : replace_error::cannot_write;
+    if (!S_ISREG(info.st_mode)) return replace_error::not_a_file;
+    if (is_read_only(path)) return replace_error::read_only;
+    return replace_error::none;
+}
+
+bool readable(const std::string& path) {
+    struct stat info;
+    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return false;
+    ::close(file);
+    return true;
+}
+
+bool replace_files(const std::vector<file_replacement>& files, replace_failure& failure) {
+    failure = replace_failure();
+    for (const file_replacement& file : files) {
+        const replace_error error = replaceable(file.path);
+        if (error != replace_error::none) {
+            failure = {file.path, error};
+            return false;
+        }
     }
-    stdfs::remove(temporary, error);
-    return false;
+    const std::size_t count = files.size();
+    std::vector<std::string> temporaries(count), backups(count);
+    std::vector<bool> existed(count, false);
+    const auto remove_leftovers = [&] {
+        for (const std::vector<std::string>* list : {&temporaries, &backups})
+            for (const std::string& leftover : *list)
+                if (!leftover.empty()) ::unlink(leftover.c_str());
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!write_temporary(files[i].path, files[i].bytes, temporaries[i])) {
+            failure = {files[i].path, replace_error::cannot_write};
+            remove_leftovers();
+            return false;
+        }
+    }
+    // The targets replaced so far get their old files back (a second link keeps each one), or
+    // go again when they are new.
+    const auto put_back = [&](std::size_t replaced) {
+        for (std::size_t j = 0; j < replaced; ++j) {
+            if (!existed[j]) {
+                ::unlink(files[j].path.c_str());
+            } else if (::rename(backups[j].c_str(), files[j].path.c_str()) == 0) {
+                backups[j].clear();
+            }
+        }
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        existed[i] = exists(files[i].path);
+        if (existed[i] && i + 1 < count) {
+            bool linked = false;
+            for (int attempt = 0; attempt < 8 && !linked; ++attempt) {
+                const int placeholder = create_temporary(files[i].path, backups[i]);
+                if (placeholder < 0) break;
+                ::close(placeholder);
+                ::unlink(backups[i].c_str());
+                linked = ::link(files[i].path.c_str(), backups[i].c_str()) == 0;
+                if (!linked) backups[i].clear();
+            }
+            if (!linked) {
+                failure = {files[i].path, replace_error::cannot_write};
+                put_back(i);
+                remove_leftovers();
+                return false;
+            }
+        }
+        if (::rename(temporaries[i].c_str(), files[i].path.c_str()) != 0) {
+            failure = {files[i].path, replace_error::cannot_write};
+            put_back(i);
+            remove_leftovers();
+            return false;
+        }
+        temporaries[i].clear();
+    }
+    remove_leftovers();
+    return true;
+}
+
+bool replace_file_bytes(const std::string& path, const std::string& bytes) {
+    replace_failure failure;
+    return replace_files({{path, bytes}}, failure);
 }
 
 bool append_file_bytes(const std::string& path, const std::string& bytes) {

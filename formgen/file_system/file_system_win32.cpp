@@ -3,6 +3,7 @@
 #include "formgen/file_system/file_system.hpp"
 #include "formgen/file_system/stream_io.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 
@@ -17,22 +18,41 @@ namespace {
 
 DWORD attributes_of(const std::string& path) { return GetFileAttributesA(path.c_str()); }
 
+// Position of the last '/' or '\' that is a character of its own, not the trail byte of a
+// double-byte character of the process code page (Shift-JIS has 0x5C trail bytes); npos when
+// there is none.
+std::size_t last_separator(const std::string& path) {
+    std::size_t found = std::string::npos;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(path[i]);
+        if (IsDBCSLeadByte(c) && i + 1 < path.size()) {
+            ++i;
+            continue;
+        }
+        if (c == '/' || c == '\\') found = i;
+    }
+    return found;
+}
+
 bool ends_with_separator(const std::string& path) {
-    return !path.empty() && (path.back() == '/' || path.back() == '\\' || path.back() == ':');
+    if (path.empty()) return false;
+    if (path.back() == ':') return true;
+    const std::size_t last = last_separator(path);
+    return last != std::string::npos && last + 1 == path.size();
+}
+
+// The folder part of a path with its separator, to put a name beside the file: "C:/p/" for
+// "C:/p/x.h", "C:" for "C:x.h", empty for a bare name.
+std::string folder_of(const std::string& path) {
+    const std::size_t last = last_separator(path);
+    if (last == std::string::npos) return path.size() >= 2 && path[1] == ':' ? path.substr(0, 2) : std::string();
+    return path.substr(0, last + 1);
 }
 
 std::int64_t to_int64(const FILETIME& time) {
     return static_cast<std::int64_t>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) |
                                      time.dwLowDateTime);
 }
-
-// A name in the target's folder that no other writer, thread or process, picks at once.
-std::string temporary_name_for(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    return path + ".formgen-" + std::to_string(GetCurrentProcessId()) + "-" +
-           std::to_string(counter.fetch_add(1)) + ".tmp";
-}
-
 
 // Errors after which another try may succeed: an editor, a virus scanner or the indexer
 // holding the target open for a moment.
@@ -41,17 +61,80 @@ bool is_transient(DWORD error) {
            error == ERROR_ACCESS_DENIED;
 }
 
-bool move_over(const std::string& from, const std::string& to) {
+// Runs `attempt` until it succeeds, for about a second while it fails for a transient reason.
+// GetLastError() tells the last failure.
+template <class Attempt>
+bool with_retries(Attempt attempt) {
     const int tries = 10;
     const DWORD pause_ms = 100;
-    for (int attempt = 1;; ++attempt) {
-        if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
-        if (attempt == tries || !is_transient(GetLastError())) return false;
+    for (int count = 1;; ++count) {
+        if (attempt()) return true;
+        const DWORD error = GetLastError();
+        if (count == tries || !is_transient(error)) {
+            SetLastError(error);
+            return false;
+        }
         Sleep(pause_ms);
     }
 }
 
+bool move_over(const std::string& from, const std::string& to) {
+    return with_retries([&] { return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0; });
+}
+
+// A new file with a short name ("~fg" and six hex digits) in `folder`, created exclusively so
+// that no other writer, thread or process, gets the same one. The name is shorter than the
+// name of any form file, so a temporary fits wherever its target fits.
+HANDLE create_temporary(const std::string& folder, std::string& path) {
+    static std::atomic<unsigned> counter{0};
+    const unsigned seed = static_cast<unsigned>(GetCurrentProcessId()) * 2654435761u;
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        char name[16];
+        std::snprintf(name, sizeof name, "~fg%06x.tmp", (seed + counter.fetch_add(1) * 40503u) & 0xffffffu);
+        path = folder + name;
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE) return file;
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+    }
+    path.clear();
+    return INVALID_HANDLE_VALUE;
+}
+
+bool write_all(HANDLE file, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
+        done += written;
+    }
+    return true;
+}
+
+// The bytes in a new temporary beside `target`; its path in `temporary`, empty on failure.
+bool write_temporary(const std::string& target, const std::string& bytes, std::string& temporary) {
+    HANDLE file = create_temporary(folder_of(target), temporary);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool written = write_all(file, bytes);
+    const bool closed = CloseHandle(file) != 0;
+    if (written && closed) return true;
+    DeleteFileA(temporary.c_str());
+    temporary.clear();
+    return false;
+}
+
+replace_error error_of_failed_open(DWORD error) {
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ? replace_error::in_use
+                                                                             : replace_error::cannot_write;
+}
+
 }  // namespace
+
+namespace detail {
+bool is_regular_file(const std::string& path) { return readable(path); }
+}  // namespace detail
 
 bool exists(const std::string& path) {
     return !path.empty() && attributes_of(path) != INVALID_FILE_ATTRIBUTES;
@@ -113,14 +196,111 @@ bool modification_time(const std::string& path, std::int64_t& file_time) {
 }
 
 
-bool replace_file_bytes(const std::string& path, const std::string& bytes) {
-    if (path.empty() || is_folder(path)) return false;
+namespace {
+
+// `wait`: a sharing violation is waited out for about a second.
+replace_error check_replaceable(const std::string& path, bool wait) {
+    if (path.empty()) return replace_error::cannot_write;
+    const DWORD attributes = attributes_of(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        // Absent: a new file, as long as its folder exists (the temporary will tell).
+        return GetLastError() == ERROR_FILE_NOT_FOUND ? replace_error::none : replace_error::cannot_write;
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return replace_error::not_a_file;
     // MoveFileExA replaces a read-only target under Wine (Windows refuses); refuse on both.
-    if (is_read_only(path)) return false;
-    const std::string temporary = temporary_name_for(path);
-    if (detail::write_whole_file(temporary, bytes) && move_over(temporary, path)) return true;
-    DeleteFileA(temporary.c_str());
-    return false;
+    if (attributes & FILE_ATTRIBUTE_READONLY) return replace_error::read_only;
+    // Replacing needs delete access: a program that holds the file without delete sharing
+    // (an editor, a compiler) stops it. Held for a moment only, it is waited for.
+    HANDLE file = INVALID_HANDLE_VALUE;
+    const auto open = [&] {
+        file = CreateFileA(path.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        return file != INVALID_HANDLE_VALUE;
+    };
+    if (!(wait ? with_retries(open) : open())) return error_of_failed_open(GetLastError());
+    const bool disk_file = GetFileType(file) == FILE_TYPE_DISK;
+    CloseHandle(file);
+    return disk_file ? replace_error::none : replace_error::not_a_file;
+}
+
+}  // namespace
+
+replace_error replaceable(const std::string& path) { return check_replaceable(path, false); }
+
+bool readable(const std::string& path) {
+    if (path.empty()) return false;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool disk_file = GetFileType(file) == FILE_TYPE_DISK;
+    CloseHandle(file);
+    return disk_file && !is_folder(path);
+}
+
+bool replace_files(const std::vector<file_replacement>& files, replace_failure& failure) {
+    failure = replace_failure();
+    for (const file_replacement& file : files) {
+        const replace_error error = check_replaceable(file.path, true);
+        if (error != replace_error::none) {
+            failure = {file.path, error};
+            return false;
+        }
+    }
+    const std::size_t count = files.size();
+    std::vector<std::string> temporaries(count), backups(count);
+    std::vector<bool> existed(count, false);
+    const auto remove_leftovers = [&] {
+        for (const std::vector<std::string>* list : {&temporaries, &backups})
+            for (const std::string& leftover : *list)
+                if (!leftover.empty()) DeleteFileA(leftover.c_str());
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!write_temporary(files[i].path, files[i].bytes, temporaries[i])) {
+            failure = {files[i].path, replace_error::cannot_write};
+            remove_leftovers();
+            return false;
+        }
+    }
+    // The targets replaced so far get their old bytes (and times: CopyFileA keeps them) back,
+    // or go again when they are new.
+    const auto put_back = [&](std::size_t replaced) {
+        for (std::size_t j = 0; j < replaced; ++j) {
+            if (!existed[j]) {
+                DeleteFileA(files[j].path.c_str());
+            } else if (move_over(backups[j], files[j].path)) {
+                backups[j].clear();
+            }
+        }
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        existed[i] = exists(files[i].path);
+        if (existed[i] && i + 1 < count) {
+            HANDLE backup = create_temporary(folder_of(files[i].path), backups[i]);
+            const bool made = backup != INVALID_HANDLE_VALUE && CloseHandle(backup) &&
+                              CopyFileA(files[i].path.c_str(), backups[i].c_str(), FALSE);
+            if (!made) {
+                failure = {files[i].path, replace_error::cannot_write};
+                put_back(i);
+                remove_leftovers();
+                return false;
+            }
+        }
+        if (!move_over(temporaries[i], files[i].path)) {
+            failure = {files[i].path, error_of_failed_open(GetLastError())};
+            put_back(i);
+            remove_leftovers();
+            return false;
+        }
+        temporaries[i].clear();
+    }
+    remove_leftovers();
+    return true;
+}
+
+bool replace_file_bytes(const std::string& path, const std::string& bytes) {
+    replace_failure failure;
+    return replace_files({{path, bytes}}, failure);
 }
 
 bool append_file_bytes(const std::string& path, const std::string& bytes) {

@@ -21,7 +21,9 @@ bool write_whole_file(const std::string& path, const std::string& bytes) {
 
 bool read_file_bytes(const std::string& path, std::string& bytes) {
     // fopen shares the file for reading and writing, so a script open in an editor is readable.
-    std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    // A pipe or a device would block the open or the reading, or never end.
+    if (path.empty() || !detail::is_regular_file(path)) return false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
     bytes.clear();
     // A first piece tells whether the file can be read at all (a folder opens, but reading it

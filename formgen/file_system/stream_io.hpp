@@ -8,4 +8,8 @@ namespace formgen::fs::detail {
 // Writes `bytes` to a new or truncated file; false when opening, writing, flushing or closing fails.
 bool write_whole_file(const std::string& path, const std::string& bytes);
 
+// Whether the path names a regular file (not a folder, pipe or device), found without opening
+// it in a way that could block. Each platform implementation has its own.
+bool is_regular_file(const std::string& path);
+
 }  // namespace formgen::fs::detail

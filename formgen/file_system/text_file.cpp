@@ -77,6 +77,17 @@ bool write_text(const std::string& path, const std::string& text) {
 #endif
 }
 
+bool write_texts(const std::vector<file_replacement>& texts, replace_failure& failure) {
+#ifdef _WIN32
+    std::vector<file_replacement> converted;
+    converted.reserve(texts.size());
+    for (const file_replacement& text : texts) converted.push_back({text.path, lf_to_crlf(text.bytes)});
+    return replace_files(converted, failure);
+#else
+    return replace_files(texts, failure);
+#endif
+}
+
 bool append_text(const std::string& path, const std::string& text) {
 #ifdef _WIN32
     return append_file_bytes(path, lf_to_crlf(text));

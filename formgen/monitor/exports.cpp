@@ -7,14 +7,24 @@
 #include "formgen/monitor/rc_monitor.hpp"
 
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace formgen {
 namespace {
 
-// Empty until the first add_path_to_monitor that names a project. The exports are called from
-// one thread at a time, so its creation needs no lock.
+// Empty until the first add_path_to_monitor that names a project. The exports are meant to be
+// called from one thread, but first calls from several threads at once must still make one
+// monitor (each would start ten workers): the lock guards the pointer.
 std::shared_ptr<rc_monitor> monitor_instance;
+std::mutex monitor_instance_lock;
+
+// The monitor, made on first use when `create` is true; empty otherwise until then.
+std::shared_ptr<rc_monitor> the_monitor(bool create) {
+    std::lock_guard<std::mutex> guard(monitor_instance_lock);
+    if (!monitor_instance && create) monitor_instance = rc_monitor::create();
+    return monitor_instance;
+}
 
 // A null pointer is taken as the empty text.
 std::string text_of(const char* text) { return text ? std::string(text) : std::string(); }
@@ -30,9 +40,9 @@ extern "C" void FORMGEN_CALL add_path_to_monitor(const char* path) {
         const project_location project = resolve_project_path(argument);
         rc_stream() << "add monitor " << project.project_folder << " / " << project.project_file;
         if (project.project_folder.empty() || project.project_file.empty()) return;
-        if (!monitor_instance) monitor_instance = rc_monitor::create();
-        monitor_instance->refresh_template_folders();
-        monitor_instance->add_project(project.project_folder, project.project_file);
+        const std::shared_ptr<rc_monitor> monitor = the_monitor(true);
+        monitor->refresh_template_folders();
+        monitor->add_project(project.project_folder, project.project_file);
     } catch (...) {
     }
 }
@@ -43,8 +53,9 @@ extern "C" void FORMGEN_CALL del_path_to_monitor(const char* project_file, const
         const std::string file = text_of(project_file);
         const std::string folder = text_of(project_folder);
         rc_stream() << "del monitor " << file << " / " << folder;
-        if (!monitor_instance) return;
-        monitor_instance->remove_project(file, folder);
+        const std::shared_ptr<rc_monitor> monitor = the_monitor(false);
+        if (!monitor) return;
+        monitor->remove_project(file, folder);
     } catch (...) {
     }
 }

@@ -19,7 +19,7 @@
 extern "C" {
 #endif
 
-// Starts monitoring the Visual C++ project whose ".vcproj" file `path` names (absolute or
+// Starts monitoring the Visual C++ project whose ".vcproj" or ".vcxproj" file `path` names (absolute or
 // relative to the current folder, backslashes or forward slashes).
 FORMGEN_API void FORMGEN_CALL add_path_to_monitor(const char* path);
 

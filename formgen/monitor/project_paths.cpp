@@ -1,16 +1,47 @@
 #include "formgen/monitor/project_paths.hpp"
 
+#include "formgen/codegen/project_tree.hpp"
 #include "formgen/file_system/file_system.hpp"
 
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
 
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
 namespace formgen {
 
 std::string generic_form(std::string path) {
-    std::replace(path.begin(), path.end(), '\\', '/');
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (IsDBCSLeadByte(static_cast<BYTE>(path[i])) && i + 1 < path.size()) {
+            ++i;   // the trail byte belongs to the character
+        } else if (path[i] == '\\') {
+            path[i] = '/';
+        }
+    }
     return path;
+}
+
+namespace {
+
+std::wstring wide(const std::string& text) {
+    if (text.empty()) return std::wstring();
+    const int size = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring result(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
+    if (size > 0) MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), &result[0], size);
+    return result;
+}
+
+}  // namespace
+
+bool same_path(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    const std::wstring wide_a = wide(a), wide_b = wide(b);
+    return CompareStringOrdinal(wide_a.data(), static_cast<int>(wide_a.size()), wide_b.data(),
+                                static_cast<int>(wide_b.size()), TRUE) == CSTR_EQUAL;
 }
 
 std::string absolute_generic_path(const std::string& path) {
@@ -44,28 +75,38 @@ std::string join_path(const std::string& folder, const std::string& name) {
 project_location resolve_project_path(const std::string& path) {
     if (!fs::exists(path)) return {std::string(), path};
     const std::string full = absolute_generic_path(path);
-    if (full.empty() || extension_of(full) != ".vcproj") {
+    if (full.empty() || !is_project_file_name(full)) {
         return {std::string(), path};
     }
     return {parent_of(full), full};
 }
 
-std::string find_resource_script(const std::string& folder) {
+namespace {
+
+std::string find_resource_script(const std::string& folder, bool project_root) {
     std::vector<fs::folder_entry> entries;
     if (!fs::list_folder(folder, entries)) {
         throw std::runtime_error("cannot list the folder " + folder);
     }
+    // Another project's folder, or a build folder, holds no script of this project.
+    if (!project_root && !belongs_to_project(folder.substr(folder.find_last_of('/') + 1), entries)) {
+        return std::string();
+    }
     for (const fs::folder_entry& entry : entries) {
         const std::string path = join_path(folder, entry.name);
-        if (extension_of(entry.name) == ".rc") return path;
+        if (is_resource_script_name(entry.name)) return path;
         // A link or junction can lead back to an ancestor (Wine shows a Linux symbolic link to
         // a folder as one); following it would walk the same tree forever.
         if (entry.is_folder && !entry.is_link) {
-            std::string found = find_resource_script(path);
+            std::string found = find_resource_script(path, false);
             if (!found.empty()) return found;
         }
     }
     return std::string();
 }
+
+}  // namespace
+
+std::string find_resource_script(const std::string& folder) { return find_resource_script(folder, true); }
 
 }  // namespace formgen

@@ -1,15 +1,22 @@
 #pragma once
 // Paths of monitored projects.
 //
-// Every stored path is in generic form: absolute, with forward slashes. Stored paths are
-// compared as exact byte strings; an extension is the text from the last dot of the last
-// component and is compared case-sensitively (".vcproj" matches, ".VCPROJ" does not).
+// Every stored path is in generic form: absolute, with forward slashes. Windows file names are
+// case-insensitive, so stored paths are compared without regard to case ("C:/Ex1/x.vcproj" and
+// "c:/EX1/x.vcproj" are one project), and so are extensions: the text from the last dot of
+// the last component (".vcproj", ".VCPROJ" and ".vcxproj" name project files, ".rc" and ".RC"
+// resource scripts: formgen/codegen/project_tree.hpp).
 #include <string>
 
 namespace formgen {
 
-// Backslashes become forward slashes; nothing else changes.
+// Backslashes become forward slashes; nothing else changes. The text is walked by character
+// of the process code page, so the trail byte 0x5C of a double-byte character (Shift-JIS)
+// stays as it is.
 std::string generic_form(std::string path);
+
+// Whether two paths name the same file as Windows compares names: without regard to case.
+bool same_path(const std::string& a, const std::string& b);
 
 // The path made absolute against the current folder (GetFullPathNameA), in generic form.
 std::string absolute_generic_path(const std::string& path);
@@ -29,11 +36,12 @@ struct project_location {
     std::string project_file;    // absolute generic path, or the argument unchanged
 };
 
-// An existing ".vcproj" file gives its folder and itself, absolute and generic. Anything else
+// An existing project file gives its folder and itself, absolute and generic. Anything else
 // (nothing there, a folder, another file) gives an empty folder and the argument unchanged.
 project_location resolve_project_path(const std::string& path);
 
 // The first ".rc" file of a depth-first walk of `folder` in listing order; empty when none.
+// Subfolders with a project file of their own and build folders are not entered.
 // Symbolic links and junctions to folders are not entered, so a link back to an ancestor
 // cannot make the walk endless. Throws std::runtime_error when a folder cannot be listed.
 std::string find_resource_script(const std::string& folder);

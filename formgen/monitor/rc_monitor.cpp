@@ -1,10 +1,12 @@
 #include "formgen/monitor/rc_monitor.hpp"
 
+#include "formgen/codegen/project_tree.hpp"
 #include "formgen/codegen/regenerate_project.hpp"
 #include "formgen/file_system/file_system.hpp"
 #include "formgen/monitor/project_paths.hpp"
 #include "formgen/monitor/template_location.hpp"
 
+#include <algorithm>
 #include <thread>
 
 namespace formgen {
@@ -31,7 +33,7 @@ void pin_this_library() {
 }
 
 bool same_project(const monitor_slot& a, const monitor_slot& b) {
-    return a.project_file == b.project_file && a.project_folder == b.project_folder;
+    return same_path(a.project_file, b.project_file) && same_path(a.project_folder, b.project_folder);
 }
 
 }  // namespace
@@ -69,14 +71,15 @@ void rc_monitor::refresh_template_folders() {
 }
 
 void rc_monitor::add_project(const std::string& project_folder, const std::string& project_file) {
-    if (extension_of(project_file) != ".vcproj") return;
+    if (!is_project_file_name(project_file)) return;
     const std::string script = find_resource_script(project_folder);
     if (script.empty()) return;
 
     lock_guard guard(lock.get());
     // Only active slots count: a project removed earlier may be monitored again.
     for (const monitor_slot& slot : slots) {
-        if (slot.active && slot.project_file == project_file && slot.project_folder == project_folder) {
+        if (slot.active && same_path(slot.project_file, project_file) &&
+            same_path(slot.project_folder, project_folder)) {
             return;
         }
     }
@@ -97,7 +100,7 @@ void rc_monitor::add_project(const std::string& project_folder, const std::strin
 void rc_monitor::remove_project(const std::string& project_file, const std::string& project_folder) {
     lock_guard guard(lock.get());
     for (monitor_slot& slot : slots) {
-        if (slot.project_file == project_file && slot.project_folder == project_folder) {
+        if (same_path(slot.project_file, project_file) && same_path(slot.project_folder, project_folder)) {
             slot.active = false;
         }
     }
@@ -120,6 +123,26 @@ void rc_monitor::watch_slot(std::int32_t index) {
     }
 }
 
+bool rc_monitor::any_cleared(const pending_retry& retry) const {
+    for (std::size_t i = 0; i < retry.blocked.size(); ++i) {
+        const blocked_file& file = retry.blocked[i];
+        switch (file.need) {
+        case blocked_need::readable:
+            if (fs::readable(file.path)) return true;
+            break;
+        case blocked_need::replaceable:
+            if (fs::replaceable(file.path) == fs::replace_error::none) return true;
+            break;
+        case blocked_need::changed: {
+            std::int64_t time = 0;
+            if (fs::modification_time(file.path, time) && time != retry.times[i]) return true;
+            break;
+        }
+        }
+    }
+    return false;
+}
+
 void rc_monitor::poll_slot(std::size_t index) {
     monitor_slot copy = slot(index);
     if (!copy.active) return;
@@ -133,28 +156,48 @@ void rc_monitor::poll_slot(std::size_t index) {
         std::int64_t included = 0;
         if (fs::modification_time(file, included) && included > modified) modified = included;
     }
+
+    pending_retry& retry = retries[index];
+    if (!same_path(retry.project_file, copy.project_file) || !same_path(retry.project_folder, copy.project_folder))
+        retry = pending_retry();
     // Full file-time resolution: two saves within one second both count. An equal or older
     // time (a restored backup) does not.
-    if (modified <= copy.last_write_time) return;
-
-    bool record = true;
-    std::vector<std::string> script_files = copy.script_files;
-    try {
-        generation_report report = regenerate_project(copy);
-        // A script that could not be read (an editor still saving it) is tried again next pass.
-        record = report.status != generation_status::script_unreadable;
-        if (record) script_files = std::move(report.script_files);
-    } catch (...) {
-        // Any other failure counts as a generation: no retry until the script changes again.
+    const bool script_changed = modified > copy.last_write_time;
+    if (!script_changed) {
+        // Forms left out of date by the last generation: only the files that kept them so are
+        // looked at, and the project is generated again once one of them has come free.
+        if (retry.blocked.empty()) return;
+        if (retry.passes_to_wait > 0) {
+            --retry.passes_to_wait;
+            return;
+        }
+        if (!any_cleared(retry)) return;
     }
-    if (!record) return;
+
+    const generation_report report = regenerate_project(copy);
+    if (report.blocked.empty()) {
+        retry = pending_retry();
+    } else {
+        // A retry that failed again although its file looked free waits longer each time.
+        retry.backoff = script_changed ? 0 : std::min(std::max(1, retry.backoff * 2), 64);
+        retry.passes_to_wait = retry.backoff;
+        retry.project_file = copy.project_file;
+        retry.project_folder = copy.project_folder;
+        retry.blocked = report.blocked;
+        retry.times.assign(retry.blocked.size(), 0);
+        for (std::size_t i = 0; i < retry.blocked.size(); ++i)
+            fs::modification_time(retry.blocked[i].path, retry.times[i]);
+    }
+    // The files the script pulled in; those of an earlier generation when this one did not get
+    // as far as reading the script.
+    const std::vector<std::string>& script_files = report.script_files.empty() ? copy.script_files : report.script_files;
 
     lock_guard guard(lock.get());
     monitor_slot& live = slots[index];
     // The project may have been removed, or the slot taken by another, while generating.
     if (live.active && same_project(live, copy)) {
-        live.last_write_time = modified;
-        live.script_files = std::move(script_files);
+        if (script_changed) live.last_write_time = modified;
+        live.script_files = script_files;
     }
 }
 

@@ -9,6 +9,7 @@
 // Ownership: every worker shares ownership of the monitor, so a monitor is never freed while
 // a worker may still run. The monitor also pins the library in the process: the workers run
 // its code until the process ends, whatever FreeLibrary calls the host makes.
+#include "formgen/codegen/regenerate_project.hpp"
 #include "formgen/monitor/monitor_slot.hpp"
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace formgen {
 
@@ -38,7 +40,8 @@ public:
     void refresh_template_folders();
 
     // Puts the project into the first inactive slot, unless an active slot already holds it,
-    // all slots are taken, project_file is no ".vcproj" or the folder holds no ".rc" file.
+    // all slots are taken, project_file is no ".vcproj" or ".vcxproj" file or the folder holds
+    // no ".rc" file. Paths are compared without regard to case.
     void add_project(const std::string& project_folder, const std::string& project_file);
 
     // Deactivates every slot that holds exactly this project file and folder; the slot keeps
@@ -56,11 +59,25 @@ private:
     void start_workers();
     void poll_slot(std::size_t index);
 
+    // What a worker remembers about the last generation of its slot that left forms out of
+    // date (a file it could not read or replace, a template it could not use): the pass
+    // looks at those files alone, and generates again once one of them has come free.
+    struct pending_retry {
+        std::string project_file;    // the project the entry belongs to
+        std::string project_folder;
+        std::vector<blocked_file> blocked;
+        std::vector<std::int64_t> times;   // per blocked file: its time at the failure
+        int passes_to_wait = 0;            // after a retry that failed again
+        int backoff = 0;
+    };
+    bool any_cleared(const pending_retry& retry) const;
+
     struct lock_deleter {
         void operator()(CRITICAL_SECTION* section) const;
     };
     std::unique_ptr<CRITICAL_SECTION, lock_deleter> lock;
     std::array<monitor_slot, slot_count> slots;
+    std::array<pending_retry, slot_count> retries;   // each touched by its slot's worker only
     std::int32_t poll_interval = 350;
 };
 

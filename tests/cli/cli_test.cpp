@@ -5,8 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <future>
 #include <sstream>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace formgen::cli {
 namespace {
@@ -174,6 +182,155 @@ TEST(cli_generate, fails_clearly) {
         EXPECT_EQ(test_support::read_bytes(project.path(name)), committed) << name;
     }
 }
+
+std::string last_line(const std::string& text) {
+    const std::vector<std::string> lines = lines_of(text);
+    return lines.empty() ? std::string() : lines.back();
+}
+
+// A form that cannot be brought up to date makes generate and check fail, with the reason on
+// standard error as "FILE: error: REASON" and a summary; standard output keeps the per-file
+// lines.
+TEST(cli_generate, exits_1_and_says_why_when_a_form_is_not_brought_up_to_date) {
+    struct failure_row {
+        const char* what;
+        const char* command;
+        std::string script;          // replaces the example's script when not empty
+        bool read_only_companion;    // of the about form
+        const char* error_file;      // whose "FILE: error: " line must appear
+        const char* reason;
+        const char* summary;
+    };
+    std::string noise;
+    for (unsigned value = 12345; noise.size() < (1u << 20);) {
+        value = value * 1103515245u + 12345u;
+        noise += static_cast<char>(value >> 24);
+    }
+    const failure_row rows[] = {
+        {"a declared dialog the script lacks", "generate", "IDD_OTHER DIALOG 0,0,1,1\nBEGIN\nEND\n", false,
+         "about_form_resource.h", "the script has no dialog IDD_ABOUTBOX", "0 written, 0 unchanged, 4 failed"},
+        {"random bytes as the script", "check", noise, false, "address_book_form_resource.h",
+         "the script has no dialog IDD_MAIN", "0 stale, 0 unchanged, 4 failed"},
+        {"a read-only companion", "generate", "", true, "about_form_resource.h.hpp", "read-only",
+         "2 written, 0 unchanged, 2 failed"},
+    };
+    for (const failure_row& row : rows) {
+        example_copy project;
+        for (const char* name : form_files) project.folder.write(name, "");
+        project.folder.write("about_form_resource.h", "// IDD_ABOUTBOX\n");
+        project.folder.write("address_book_form_resource.h", "// IDD_MAIN\n");
+        if (!row.script.empty()) project.folder.write("address_book.rc", row.script);
+        if (row.read_only_companion) test_support::set_read_only(project.path("about_form_resource.h.hpp"), true);
+        const std::string about_before = test_support::read_bytes(project.path("about_form_resource.h"));
+
+        const run_result result = run({row.command, project.folder.path(), "--templates", templates});
+        test_support::set_read_only(project.path("about_form_resource.h.hpp"), false);
+        EXPECT_EQ(result.code, 1) << row.what;
+        EXPECT_NE(result.err.find(project.path(row.error_file) + ": error: " + row.reason), std::string::npos)
+            << row.what << ":\n" << result.err;
+        EXPECT_EQ(last_line(result.err), row.summary) << row.what;
+        EXPECT_EQ(lines_of(result.out).size(), 4u) << row.what << ":\n" << result.out;
+        EXPECT_EQ(result.out.find("error"), std::string::npos) << row.what;
+        EXPECT_EQ(test_support::read_bytes(project.path("about_form_resource.h")), about_before) << row.what;
+    }
+}
+
+TEST(cli_generate, names_its_script_summarises_and_is_silent_but_for_errors_with_quiet) {
+    example_copy project;
+    project.folder.write("about_form_resource.h", "// IDD_ABOUTBOX\n");
+    project.folder.write("about_form_resource.h.hpp", "");
+    const run_result loud = run({"generate", project.folder.path(), "--templates=" + templates});
+    EXPECT_EQ(loud.code, 0) << loud.err;
+    EXPECT_EQ(lines_of(loud.err), (std::vector<std::string>{
+                                      "formgen-cli: resource script " + project.path("address_book.rc"),
+                                      "2 written, 2 unchanged, 0 failed"}));
+    EXPECT_EQ(lines_of(loud.out).size(), 4u);
+
+    project.folder.write("about_form_resource.h", "// IDD_ABOUTBOX\n");
+    const run_result quiet = run({"generate", "-q", project.folder.path(), "--templates", templates,
+                                  "--script=" + project.path("address_book.rc")});
+    EXPECT_EQ(quiet.code, 0) << quiet.err;
+    EXPECT_EQ(quiet.out, "");
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_NE(test_support::read_bytes(project.path("about_form_resource.h")).find("class about"), std::string::npos);
+
+    project.folder.write("about_form_resource.h", "// IDD_GONE\n");
+    const run_result failing = run({"check", "--quiet", project.folder.path(), "--templates", templates});
+    EXPECT_EQ(failing.code, 1);
+    EXPECT_EQ(failing.out, "");
+    EXPECT_EQ(lines_of(failing.err),
+              (std::vector<std::string>{project.path("about_form_resource.h") + ": error: the script has no dialog IDD_GONE",
+                                        project.path("about_form_resource.h.hpp") + ": error: the script has no dialog IDD_GONE"}));
+}
+
+// A folder with projects below it is not one project: a form belongs to the project whose
+// folder holds it most closely, and build folders are not searched.
+TEST(cli_generate, keeps_to_the_project_of_the_folder) {
+    scratch_folder parent("cli_parent");
+    const std::string dialog_a = "IDD_ABOUTBOX DIALOG 0,0,1,1\nBEGIN\n PUSHBUTTON \"x\",IDC_FROM_A,1,1,1,1\nEND\n";
+    const std::string dialog_b = "IDD_ABOUTBOX DIALOG 0,0,1,1\nBEGIN\n PUSHBUTTON \"x\",IDC_FROM_B,1,1,1,1\nEND\n";
+    for (const char* name : {"a", "b"}) {
+        parent.write(std::string(name) + "/" + name + ".vcxproj", "<Project/>\n");
+        parent.write(std::string(name) + "/about_form_resource.h", "// IDD_ABOUTBOX\n");
+        parent.write(std::string(name) + "/about_form_resource.h.hpp", "");
+    }
+    parent.write("a/res/a.rc", dialog_a);
+    parent.write("b/b.rc", dialog_b);
+    // A build tree inside project a with a stale copy of a script.
+    parent.write("a/build/CMakeCache.txt", "# CMake\n");
+    parent.write("a/build/copy/old.RC", dialog_b);
+    const std::string a_form = parent.path() + "/a/about_form_resource.h";
+    const std::string b_form = parent.path() + "/b/about_form_resource.h";
+
+    const run_result whole = run({"generate", parent.path(), "--templates", templates});
+    EXPECT_EQ(whole.code, 1);
+    EXPECT_NE(whole.err.find(parent.path() + ": error: no .rc file in the project"), std::string::npos) << whole.err;
+    EXPECT_NE(whole.err.find(parent.path() + "/a"), std::string::npos) << whole.err;
+    EXPECT_EQ(test_support::read_bytes(a_form), "// IDD_ABOUTBOX\n");
+    EXPECT_EQ(test_support::read_bytes(b_form), "// IDD_ABOUTBOX\n");
+
+    const run_result a = run({"generate", parent.path() + "/a", "--templates", templates});
+    EXPECT_EQ(a.code, 0) << a.err;
+    EXPECT_NE(a.err.find("resource script " + parent.path() + "/a/res/a.rc"), std::string::npos) << a.err;
+    EXPECT_NE(test_support::read_bytes(a_form).find("from_a"), std::string::npos);
+    EXPECT_EQ(test_support::read_bytes(b_form), "// IDD_ABOUTBOX\n");
+
+    // A second script that the first includes is part of it; two scripts of their own are
+    // the user's to choose from.
+    parent.write("a/res/a.rc", "#include \"pages.rc\"\n" + dialog_a);
+    parent.write("a/res/pages.rc", "IDD_PAGE DIALOG 0,0,1,1\nBEGIN\nEND\n");
+    const run_result included = run({"check", parent.path() + "/a", "--templates", templates});
+    EXPECT_EQ(included.code, 0) << included.err;
+    EXPECT_NE(included.err.find("resource script " + parent.path() + "/a/res/a.rc"), std::string::npos)
+        << included.err;
+    parent.write("a/other.rc", dialog_b);
+    const run_result two = run({"check", parent.path() + "/a", "--templates", templates});
+    EXPECT_EQ(two.code, 1);
+    EXPECT_NE(two.err.find("several resource scripts"), std::string::npos) << two.err;
+    EXPECT_NE(two.err.find("--script"), std::string::npos) << two.err;
+}
+
+#ifndef _WIN32
+// Opening a pipe with no writer would wait for one forever, a device may never end.
+TEST(cli_generate, refuses_a_pipe_or_a_device_as_the_script_at_once) {
+    example_copy project;
+    const std::string pipe = project.path("pipe.rc");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& script : {pipe, std::string("/dev/zero")}) {
+        auto running = std::async(std::launch::async, [&] {
+            return run({"generate", project.folder.path(), "--script", script, "--templates", templates});
+        });
+        if (running.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << script << ": still reading after 10 s";
+            if (script == pipe) ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));   // lets it go
+            continue;
+        }
+        const run_result result = running.get();
+        EXPECT_EQ(result.code, 1) << script;
+        EXPECT_NE(result.err.find(script + ": error: cannot read the resource script"), std::string::npos) << result.err;
+    }
+}
+#endif
 
 // The installed program finds the templates beside itself.
 TEST(cli_program, generate_finds_the_templates_from_its_own_folder) {

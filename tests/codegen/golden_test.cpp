@@ -76,7 +76,16 @@ TEST_P(golden, script_and_templates_give_the_expected_headers) {
     slot.active = true;
 
     const generation_report report = regenerate_project(slot);
-    ASSERT_EQ(report.status, generation_status::done) << report.message;
+    // A form whose dialog the script lacks fails the generation and keeps its files (the
+    // comparison below sees them unchanged); nothing else may fail.
+    for (const form_file_outcome& outcome : report.files) {
+        if (outcome.action == form_file_action::skipped) {
+            ASSERT_EQ(outcome.reason.rfind("the script has no dialog ", 0), 0u) << outcome.path << ": " << outcome.reason;
+        }
+    }
+    if (report.files.empty() || report.status != generation_status::failed) {
+        ASSERT_EQ(report.status, generation_status::done) << report.message;
+    }
 
     const std::string expected_folder = case_folder + "/expected";
     if (std::getenv("FORMGEN_UPDATE_GOLDEN")) {

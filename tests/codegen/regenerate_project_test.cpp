@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -83,6 +85,45 @@ std::vector<form_file_action> actions_of(const generation_report& report) {
 
 using A = form_file_action;
 
+// Every file of the folder (names and bytes) and its modification time, to show that a
+// failed generation left everything exactly as it was.
+struct folder_state {
+    std::map<std::string, std::string> bytes;
+    std::map<std::string, std::int64_t> times;
+    bool operator==(const folder_state& other) const { return bytes == other.bytes && times == other.times; }
+};
+
+folder_state state_of(const std::string& folder) {
+    folder_state state;
+    std::vector<fs::folder_entry> entries;
+    EXPECT_TRUE(fs::list_folder(folder, entries)) << folder;
+    for (const fs::folder_entry& entry : entries) {
+        state.bytes[entry.name] = read_bytes(folder + "/" + entry.name);
+        state.times[entry.name] = modification_time(folder + "/" + entry.name);
+    }
+    return state;
+}
+
+std::ostream& operator<<(std::ostream& out, const folder_state& state) {
+    for (const auto& file : state.bytes) out << "\n  " << file.first << " (" << file.second.size() << " bytes)";
+    return out;
+}
+
+std::set<std::string> names_in(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& file : state_of(folder).bytes) names.insert(file.first);
+    return names;
+}
+
+// The script of two_dialogs_rc with one more button in the about box, so that a generation
+// has to change the about form's files.
+std::string with_help_button(const std::string& script = two_dialogs_rc) {
+    std::string edited = script;
+    const std::string ok_line = "    DEFPUSHBUTTON   \"OK\",IDOK,113,41,50,14,WS_GROUP\n";
+    edited.insert(edited.find(ok_line) + ok_line.size(), "    PUSHBUTTON      \"Help\",IDC_HELP,7,41,50,14\n");
+    return edited;
+}
+
 constexpr std::int64_t year_2001 = 126227808000000000LL;   // 2001-01-01 as a FILETIME
 
 TEST(regenerate_project, writes_the_forms_then_leaves_unchanged_text_and_its_time_alone) {
@@ -131,7 +172,8 @@ TEST(regenerate_project, a_dialog_identifier_only_the_script_defines_fails_that_
 
     const generation_report report = regenerate_project(project.slot);
     EXPECT_EQ(report.status, generation_status::failed);
-    EXPECT_NE(report.message.find("local_form_resource.h: the dialog identifier IDD_LOCAL is defined in the "
+    EXPECT_EQ(report.message_file, local);
+    EXPECT_NE(report.message.find("the dialog identifier IDD_LOCAL is defined in the "
                                   "resource script, which the generated code cannot include"),
               std::string::npos)
         << report.message;
@@ -166,14 +208,149 @@ TEST(regenerate_project, leaves_a_read_only_form_file_as_it_is) {
     test_support::set_read_only(form, true);
 
     const generation_report report = regenerate_project(project.slot);
-    EXPECT_EQ(report.status, generation_status::done) << report.message;
+    EXPECT_EQ(report.status, generation_status::failed) << report.message;
     ASSERT_EQ(report.files.size(), 2u);
     EXPECT_EQ(report.files[0].action, A::skipped);
     EXPECT_EQ(report.files[0].reason, "read-only");
-    EXPECT_EQ(report.files[1].action, A::written);
+    // The companion is not written either: it would bind members the header does not declare.
+    EXPECT_EQ(report.files[1].action, A::skipped);
+    EXPECT_EQ(report.files[1].reason, "not written, as about_form_resource.h is read-only");
     EXPECT_EQ(read_bytes(form), before);
+    EXPECT_EQ(read_bytes(form + ".hpp"), "");
     EXPECT_TRUE(fs::is_read_only(form));
     test_support::set_read_only(form, false);
+}
+
+// A form whose file or companion cannot be replaced (read-only, as source control leaves files
+// that are not checked out, or held open by another program) keeps both files byte for byte;
+// the project's other forms are written; once the file can be written again, both are current.
+TEST(regenerate_project, replaces_both_files_of_a_form_or_neither) {
+    struct blocker_case {
+        const char* what;
+        const char* blocked;   // "form" or "impl"
+        bool hold_open;        // held open without sharing (Windows) instead of read-only
+    };
+    std::vector<blocker_case> cases = {{"read-only form file", "form", false},
+                                       {"read-only companion", "impl", false}};
+#ifdef _WIN32
+    cases.push_back({"form file held open", "form", true});
+    cases.push_back({"companion held open", "impl", true});
+#endif
+    for (const blocker_case& c : cases) {
+        project_fixture project("regenerate_pair");
+        const std::string about = project.declare("about", "IDD_ABOUTBOX");
+        const std::string main = project.declare("main", "IDD_MAIN");
+        ASSERT_EQ(regenerate_project(project.slot).status, generation_status::done) << c.what;
+        project.folder.write("p.rc", with_help_button());
+        const std::string blocked = std::string(c.blocked) == "form" ? about : about + ".hpp";
+        const std::string main_before = read_bytes(main);
+        const folder_state before = state_of(project.folder.path());
+
+        test_support::set_read_only(blocked, !c.hold_open);
+#ifdef _WIN32
+        HANDLE holder = c.hold_open ? CreateFileA(blocked.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                                  OPEN_EXISTING, 0, nullptr)
+                                    : INVALID_HANDLE_VALUE;
+        if (c.hold_open) {
+            ASSERT_NE(holder, INVALID_HANDLE_VALUE) << c.what;
+        }
+#endif
+        const generation_report report = regenerate_project(project.slot);
+#ifdef _WIN32
+        if (c.hold_open) CloseHandle(holder);
+#endif
+        test_support::set_read_only(blocked, false);
+
+        EXPECT_EQ(report.status, generation_status::failed) << c.what;
+        EXPECT_EQ(report.message_file, blocked) << c.what << ": " << report.message;
+        ASSERT_EQ(report.files.size(), 4u) << c.what;
+        EXPECT_EQ(actions_of(report), (std::vector<A>{A::skipped, A::skipped, A::unchanged, A::unchanged}))
+            << c.what;
+        ASSERT_EQ(report.blocked.size(), 1u) << c.what;
+        EXPECT_EQ(report.blocked[0].path, blocked) << c.what;
+        EXPECT_EQ(report.blocked[0].need, blocked_need::replaceable) << c.what;
+        folder_state after = state_of(project.folder.path());
+        EXPECT_EQ(after.bytes, before.bytes) << c.what << ": files or temporaries changed" << after;
+        EXPECT_EQ(after.times, before.times) << c.what;
+        EXPECT_EQ(read_bytes(main), main_before) << c.what;
+
+        const generation_report retry = regenerate_project(project.slot);
+        EXPECT_EQ(retry.status, generation_status::done) << c.what << ": " << retry.message;
+        EXPECT_EQ(actions_of(retry), (std::vector<A>{A::written, A::written, A::unchanged, A::unchanged}))
+            << c.what;
+        EXPECT_NE(text_of(about).find("\nwnd<button> help;"), std::string::npos) << c.what;
+        EXPECT_NE(text_of(about + ".hpp").find("\nhelp = wnd_cast<button>"), std::string::npos) << c.what;
+        EXPECT_EQ(names_in(project.folder.path()),
+                  (std::set<std::string>{"p.rc", "p.vcproj", "about_form_resource.h", "about_form_resource.h.hpp",
+                                         "main_form_resource.h", "main_form_resource.h.hpp"}))
+            << c.what;
+    }
+}
+
+// A template caught empty (an editor rewriting it) or one that would not keep the dialog
+// identifier as the form header's second word writes nothing at all: the form files would
+// stop declaring their forms.
+TEST(regenerate_project, writes_nothing_from_an_unusable_template) {
+    struct template_case {
+        const char* file;
+        std::string text;
+    };
+    const template_case cases[] = {
+        {"form.orvo.hpp", ""},
+        {"form.orvo.hpp", " \n\t\n"},
+        {"form_impl.orvo.hpp", ""},
+        {"events.orvo.hpp", ""},
+        {"form.orvo.hpp", "$form_id$ is the dialog\nclass $form$ {};\n"},
+        {"form.orvo.hpp", "// generated: $form_id$\n"},
+    };
+    for (const template_case& c : cases) {
+        project_fixture project("regenerate_bad_template");
+        const std::string about = project.declare("about", "IDD_ABOUTBOX");
+        project.declare("main", "IDD_MAIN");
+        ASSERT_EQ(regenerate_project(project.slot).status, generation_status::done) << c.file;
+        project.folder.write("p.rc", with_help_button());
+        const folder_state before = state_of(project.folder.path());
+        scratch_folder templates("templates");
+        for (const char* name : {"events.orvo.hpp", "form.orvo.hpp", "form_impl.orvo.hpp"})
+            templates.write(name, name == std::string(c.file) ? c.text : read_bytes(shipped_templates + "/" + name));
+        project.slot.template_folder = templates.path();
+
+        const generation_report report = regenerate_project(project.slot);
+        EXPECT_EQ(report.status, generation_status::failed) << c.file << " \"" << c.text << "\"";
+        EXPECT_EQ(report.message_file, templates.path() + "/" + c.file) << report.message;
+        ASSERT_FALSE(report.blocked.empty()) << c.file;
+        EXPECT_EQ(report.blocked[0].path, templates.path() + "/" + c.file);
+        EXPECT_EQ(report.blocked[0].need, blocked_need::changed);
+        EXPECT_TRUE(state_of(project.folder.path()) == before) << c.file << " \"" << c.text << "\"";
+        EXPECT_EQ(second_word(text_of(about)), "IDD_ABOUTBOX");
+    }
+}
+
+// The temporary file has a short name of its own in the form's folder: a form file whose path
+// (or, natively, whose name) is close to the platform's limit is written like any other.
+TEST(regenerate_project, writes_forms_whose_paths_are_close_to_the_limit) {
+    project_fixture project("regenerate_long");
+#ifdef _WIN32
+    // MAX_PATH is 260 with the terminating NUL; the companion's path ends 4 characters later.
+    const std::size_t name_length = 254 - project.folder.path().size() - 1;
+#else
+    const std::size_t name_length = 250;   // a file name has at most 255 bytes; the companion 254
+#endif
+    const std::string suffix = "_form_resource.h";
+    const std::string form_name = "f" + std::string(name_length - suffix.size() - 1, 'x');
+    const std::string form = project.declare(form_name, "IDD_ABOUTBOX");
+    ASSERT_EQ(read_bytes(form), "// IDD_ABOUTBOX\n") << form.size();
+    for (int save = 0; save < 3; ++save) {
+        project.folder.write("p.rc", save % 2 ? std::string(two_dialogs_rc) : with_help_button());
+        const generation_report report = regenerate_project(project.slot);
+        EXPECT_EQ(report.status, generation_status::done) << report.message;
+        EXPECT_EQ(actions_of(report), (std::vector<A>{A::written, A::written})) << "save " << save;
+        EXPECT_EQ(text_of(form).find("\nwnd<button> help;") != std::string::npos, save % 2 == 0) << "save " << save;
+        EXPECT_EQ(text_of(form + ".hpp").find("\nhelp = wnd_cast") != std::string::npos, save % 2 == 0)
+            << "save " << save;
+    }
+    EXPECT_EQ(names_in(project.folder.path()),
+              (std::set<std::string>{"p.rc", "p.vcproj", form_name + suffix, form_name + suffix + ".hpp"}));
 }
 
 TEST(regenerate_project, leaves_the_files_of_a_form_without_its_dialog_untouched) {
@@ -184,7 +361,9 @@ TEST(regenerate_project, leaves_the_files_of_a_form_without_its_dialog_untouched
     set_modification_time(lost + ".hpp", year_2001);
 
     const generation_report report = regenerate_project(project.slot);
-    EXPECT_EQ(report.status, generation_status::done) << report.message;
+    EXPECT_EQ(report.status, generation_status::failed);
+    EXPECT_EQ(report.message_file, lost);
+    EXPECT_NE(report.message.find("IDD_LOST"), std::string::npos) << report.message;
     for (const form_file_outcome& file : report.files) {
         if (file.path.rfind(lost, 0) == 0) {
             EXPECT_EQ(file.action, A::skipped) << file.path;
@@ -215,7 +394,7 @@ TEST(regenerate_project, writes_nothing_when_a_template_cannot_be_read) {
 
         const generation_report report = regenerate_project(project.slot);
         EXPECT_EQ(report.status, generation_status::failed) << missing;
-        EXPECT_NE(report.message.find(missing), std::string::npos) << report.message;
+        EXPECT_EQ(report.message_file, templates.path() + "/" + missing) << report.message;
         EXPECT_EQ(read_bytes(about), "// IDD_ABOUTBOX\n") << missing;
         EXPECT_EQ(read_bytes(main), "// IDD_MAIN\n") << missing;
         EXPECT_EQ(read_bytes(about + ".hpp"), "") << missing;
@@ -282,9 +461,10 @@ TEST(regenerate_project, keeps_the_old_file_when_its_replacement_fails) {
     EXPECT_EQ(report.status, generation_status::failed);
     ASSERT_EQ(report.files.size(), 2u);
     EXPECT_EQ(report.files[0].action, A::skipped);
-    EXPECT_EQ(report.files[0].reason, "cannot be written");
-    EXPECT_EQ(report.files[1].action, A::written);
+    EXPECT_EQ(report.files[0].reason, "in use by another program");
+    EXPECT_EQ(report.files[1].action, A::skipped);
     EXPECT_EQ(read_bytes(form), "// IDD_ABOUTBOX\n");
+    EXPECT_EQ(read_bytes(form + ".hpp"), "");
     std::vector<fs::folder_entry> entries;
     ASSERT_TRUE(fs::list_folder(project.folder.path(), entries));
     EXPECT_EQ(entries.size(), 4u);

@@ -54,8 +54,10 @@ TEST_F(project_file, finds_only_a_project_file_directly_in_the_folder) {
         {"one", {"p.vcproj", "p.rc", "resource.h"}, "p.vcproj"},
         {"none", {"p.rc", "readme.txt"}, ""},
         {"empty", {}, ""},
-        {"case", {"p.VCPROJ", "q.Vcproj"}, ""},  // the extension is compared case-sensitively
-        {"suffix", {"p.vcproj.bak", "vcproj", "p.vcprojx"}, ""},
+        {"case", {"p.VCPROJ", "p.rc"}, "p.VCPROJ"},  // Windows names: any case
+        {"vcxproj", {"p.vcxproj", "p.vcxproj.filters", "p.vcxproj.user", "p.rc"}, "p.vcxproj"},
+        {"vcxproj_case", {"App.VcxProj"}, "App.VcxProj"},
+        {"suffix", {"p.vcproj.bak", "vcproj", "p.vcprojx", "p.vcxproj.user", "p.vcxproj.filters"}, ""},
         {"only_extension", {".vcproj"}, ".vcproj"},
     };
     for (const case_& c : cases) {

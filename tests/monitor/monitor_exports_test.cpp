@@ -63,16 +63,12 @@ TEST(monitor_exports, paths_that_name_no_project_register_nothing) {
         std::string argument;
         std::string project_folder;   // holds a project whose forms must stay untouched
     };
-    project_spec upper_case = default_project;
-    upper_case.project_file_name = "app.VCPROJ";
     write_project(folder + "/folder", default_project);
-    write_project(folder + "/upper", upper_case);
     write_project(folder + "/text", default_project);
     write_file(folder + "/text/notes.txt", "not a project\r\n");
     const std::vector<case_row> rows = {
         {"a folder that holds a project", folder + "/folder", folder + "/folder"},
         {"the same folder with a trailing slash", folder + "/folder/", folder + "/folder"},
-        {"a project file whose extension is upper case", folder + "/upper/app.VCPROJ", folder + "/upper"},
         {"another file of a project folder", folder + "/text/notes.txt", folder + "/text"},
         {"a project file that does not exist", folder + "/missing/app.vcproj", ""},
         {"a malformed name", folder + "/bad\"name|?.vcproj", ""},
