@@ -124,16 +124,6 @@ INT_PTR CALLBACK dlg_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
 
 namespace {
 
-void clear_wait(window_top* object) {
-  {
-    std::lock_guard<detail::critical_section> g(*object->lock);
-    object->waiting = false;
-  }
-  event_registry& events = event_registry::instance();
-  std::lock_guard<detail::critical_section> g(*events.lock);
-  events.awaited.erase(object);
-}
-
 BOOL CALLBACK collect_child(HWND child, LPARAM list) {
   reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
   return TRUE;
@@ -156,24 +146,17 @@ void close_check(ev::base& event) {
   f->close();
 }
 
-// Ends a run_until wait on the window when its awaited message arrives, and on WM_DESTROY
-// the waits of the window and of all its descendants.
+// Ends the run_until waits on the window for this message, and on WM_DESTROY every wait on
+// the window and on all its descendants.
 void end_of_wait_check(const wnd<window_top>& w, HWND window, const ev::base& event) {
-  UINT awaited = 0;
-  {
-    event_registry& events = event_registry::instance();
-    std::lock_guard<detail::critical_section> g(*events.lock);
-    auto found = events.awaited.find(w.object());
-    if (found != events.awaited.end()) awaited = found->second;
-  }
-  if (!((awaited != 0 && awaited == event.msg) || event.msg == WM_DESTROY)) return;
-  clear_wait(w.object());
-  if (event.msg != WM_DESTROY) return;
+  const bool destroyed = event.msg == WM_DESTROY;
+  detail::end_waits(w.object(), event.msg, destroyed);
+  if (!destroyed) return;
   std::vector<HWND> children;
   EnumChildWindows(window, &collect_child, reinterpret_cast<LPARAM>(&children));
   for (HWND child : children) {
     wnd<window_top> c = find_window(child);
-    if (c.alive()) clear_wait(c.object());
+    if (c.alive()) detail::end_waits(c.object(), event.msg, true);
   }
 }
 
