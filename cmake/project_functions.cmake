@@ -11,6 +11,12 @@
 #       a GoogleTest program whose test cases CTest runs one by one (through Wine in the
 #       Windows build). Natively it is built with the sanitizers: pass the _san libraries.
 #       PROPERTIES are further test properties for every case (RESOURCE_LOCK, FIXTURES_...).
+#       On Windows the program carries an application manifest (orvo_add_manifest: UTF-8 code
+#       page, common controls 6); MANIFEST_OPTIONS are passed on to it (LEGACY_CODE_PAGE: a
+#       test program that keeps the system's code page). TEST_PREFIX goes before every case
+#       name, for a second build of the same tests. WINE_ENVIRONMENT (VAR=VALUE ...) is set
+#       for the program's Wine process, the discovery run included: several variables at once,
+#       which ENVIRONMENT cannot carry through the test discovery.
 
 set(PROJECT_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
                             -fno-omit-frame-pointer)
@@ -42,8 +48,14 @@ function(portable_library name)
 endfunction()
 
 function(project_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS;ENVIRONMENT;LABELS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_PREFIX"
+                        "SOURCES;LINKS;ENVIRONMENT;LABELS;PROPERTIES;MANIFEST_OPTIONS;WINE_ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  orvo_add_manifest(${name} ${ARG_MANIFEST_OPTIONS})
+  if(ARG_WINE_ENVIRONMENT AND CMAKE_CROSSCOMPILING_EMULATOR)
+    set_target_properties(${name} PROPERTIES
+      CROSSCOMPILING_EMULATOR "env;${ARG_WINE_ENVIRONMENT};${CMAKE_CROSSCOMPILING_EMULATOR}")
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} project_gtest_main)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   project_warnings(${name})
@@ -65,6 +77,7 @@ function(project_gtest name)
     PROJECT_BINARY_DIR_TEXT="${drive}${CMAKE_BINARY_DIR}"
     PROJECT_OUTPUT_DIR_TEXT="${drive}${ORVO_OUTPUT_DIR}")
   gtest_discover_tests(${name}
+    TEST_PREFIX "${ARG_TEST_PREFIX}"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" LABELS "${ARG_LABELS}" ${ARG_PROPERTIES})

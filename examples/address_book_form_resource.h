@@ -15,6 +15,7 @@
 // template for this file must keep it there.
 #pragma once
 
+// The project's resource definitions: the headers the resource script includes.
 #include "resource.h"
 
 #include <orvo/core/form.hpp>

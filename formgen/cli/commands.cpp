@@ -11,7 +11,10 @@ namespace {
 
 // Every command of the tool. A new command is one more row.
 const command commands[] = {
-    {"dump", "FILE.rc", "print every control of every dialog as one JSON object per line", run_dump},
+    {"dump", "FILE.rc [--forms FOLDER]",
+     "print every control of every dialog as one JSON object per line; with --forms, the names "
+     "the code generated for FOLDER's forms holds, per form",
+     run_dump},
     {"generate", "FOLDER [--script FILE.rc] [--templates DIR]",
      "rewrite the project's form files from its resource script, now", run_generate},
     {"check", "FOLDER [--script FILE.rc] [--templates DIR]",

@@ -1,18 +1,96 @@
 #include "formgen/cli/dump_command.hpp"
 
 #include "formgen/cli/json_text.hpp"
+#include "formgen/cli/project_defaults.hpp"
+#include "formgen/codegen/form_model.hpp"
+#include "formgen/codegen/form_sources.hpp"
 #include "formgen/codegen/identifier_naming.hpp"
 #include "formgen/file_system/file_system.hpp"
 #include "formgen/rc_script/parser.hpp"
+#include "formgen/rc_script/script_dialogs.hpp"
+
+#include <algorithm>
 
 namespace formgen::cli {
+namespace {
+
+void write_line(buffered_output& lines, const std::string* form, const std::string& dialog, const resource_key& item,
+                const control_entry& control) {
+    lines.text(R"({"dialog": )");
+    lines.json_string(dialog);
+    if (form) {
+        lines.text(R"(, "form": )");
+        lines.json_string(*form);
+    }
+    lines.text(R"(, "identifier": )");
+    lines.json_string(item.name);
+    lines.text(R"(, "kind": )");
+    lines.json_string(item.type);
+    lines.text(R"(, "class": )");
+    lines.json_string(control.control_class);
+    lines.text(R"(, "member": )");
+    lines.json_string(control.member);
+    lines.text(R"(, "id_expression": )");
+    lines.json_string(control.id_expression);
+    lines.text("}\n");
+}
+
+// The names the code generated for the forms of `folder` holds: the script read with the files
+// it includes and the values its headers give, each dialog once per form that declares it
+// (with the form's class name), a dialog no form declares once with the form "".
+int dump_as_generated(const std::string& script_path, const std::string& folder, std::ostream& out,
+                      std::ostream& err) {
+    loaded_script script;
+    if (!load_script(generic_absolute(script_path), script)) {
+        err << "formgen-cli: cannot read \"" << script_path << "\"\n";
+        return exit_failure;
+    }
+    if (!fs::is_folder(folder)) {
+        err << "formgen-cli: \"" << folder << "\" is not a folder\n";
+        return exit_failure;
+    }
+    const std::vector<form_source> sources = find_form_sources(generic_absolute(folder));
+    const event_table events = read_event_table(locate_template_folder(program_folder()) + "/events.orvo.hpp");
+    const resource_index index = parse_resource_text(script.text);
+    buffered_output lines(out);
+    for (const auto& [resource, items] : index) {
+        if (resource.type != "dialog") continue;
+        std::vector<std::string> form_classes;
+        for (const form_source& source : sources)
+            if (source.dialog_id == resource.name) form_classes.push_back(form_class_name(form_name_of(source.form_file)));
+        // In name order: listing orders differ between file systems.
+        std::sort(form_classes.begin(), form_classes.end());
+        if (form_classes.empty()) form_classes.emplace_back();
+        for (const std::string& form_class : form_classes) {
+            std::vector<control_entry> controls;
+            std::string problem;   // a generation problem; the names are shown all the same
+            name_form_controls(form_class, script, items, events, controls, problem);
+            for (std::size_t i = 0; i < items.size(); ++i) write_line(lines, &form_class, resource.name, items[i], controls[i]);
+        }
+    }
+    lines.flush();
+    out.flush();
+    return out ? exit_success : exit_failure;
+}
+
+}  // namespace
 
 int run_dump(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     std::vector<std::string> files;
+    std::string forms_folder;
+    bool with_forms = false;
     bool options_ended = false;
-    for (const auto& argument : arguments) {
+    for (std::size_t a = 0; a < arguments.size(); ++a) {
+        const std::string& argument = arguments[a];
         if (!options_ended && argument == "--") {
             options_ended = true;
+        } else if (!options_ended && argument == "--forms") {
+            if (a + 1 == arguments.size()) {
+                err << "formgen-cli: --forms needs a value\n";
+                return exit_usage;
+            }
+            with_forms = true;
+            forms_folder = arguments[++a];
         } else if (!options_ended && argument.size() > 1 && argument[0] == '-') {
             err << "formgen-cli: unknown option \"" << argument << "\"\n";
             return exit_usage;
@@ -21,6 +99,7 @@ int run_dump(const std::vector<std::string>& arguments, std::ostream& out, std::
         }
     }
     if (files.size() != 1) return exit_usage;
+    if (with_forms) return dump_as_generated(files[0], forms_folder, out, err);
 
     // Read first, so that an unreadable file is told apart from an empty script.
     std::string text;
@@ -28,30 +107,38 @@ int run_dump(const std::vector<std::string>& arguments, std::ostream& out, std::
         err << "formgen-cli: cannot read \"" << files[0] << "\"\n";
         return exit_failure;
     }
-    const resource_index index = parse_resource_text(std::move(text));
-    std::string lines;
-    for (const auto& [resource, items] : index) {
-        if (resource.type != "dialog") continue;
+    const script_dialogs script(std::move(text));
+    buffered_output lines(out);
+    // The naming takes the statements as resource keys; one list, reused for every dialog,
+    // keeps its strings' room from one dialog to the next.
+    std::vector<resource_key> items;
+    for (const script_dialog& dialog : script.dialogs()) {
+        items.resize(dialog.size());
+        for (std::size_t i = 0; i < dialog.size(); ++i) {
+            const dialog_statement statement = dialog[i];
+            items[i].name.assign(statement.identifier.data(), statement.identifier.size());
+            items[i].type.assign(statement.kind.data(), statement.kind.size());
+        }
         // The names the generator gives the dialog's controls; empty for a statement without member.
         const std::vector<control_entry> controls = name_dialog_controls(items);
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            const resource_key& item = items[i];
-            lines += "{\"dialog\": ";
-            append_json_string(lines, resource.name);
-            lines += ", \"identifier\": ";
-            append_json_string(lines, item.name);
-            lines += ", \"kind\": ";
-            append_json_string(lines, item.type);
-            lines += ", \"class\": ";
-            append_json_string(lines, controls[i].control_class);
-            lines += ", \"member\": ";
-            append_json_string(lines, controls[i].member);
-            lines += ", \"id_expression\": ";
-            append_json_string(lines, controls[i].id_expression);
-            lines += "}\n";
+        for (std::size_t i = 0; i < dialog.size(); ++i) {
+            const dialog_statement statement = dialog[i];
+            lines.text(R"({"dialog": )");
+            lines.json_string(dialog.name());
+            lines.text(R"(, "identifier": )");
+            lines.json_string(statement.identifier);
+            lines.text(R"(, "kind": )");
+            lines.json_string(statement.kind);
+            lines.text(R"(, "class": )");
+            lines.json_string(controls[i].control_class);
+            lines.text(R"(, "member": )");
+            lines.json_string(controls[i].member);
+            lines.text(R"(, "id_expression": )");
+            lines.json_string(controls[i].id_expression);
+            lines.text("}\n");
         }
     }
-    out << lines;
+    lines.flush();
     out.flush();
     return out ? exit_success : exit_failure;
 }

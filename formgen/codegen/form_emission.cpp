@@ -11,11 +11,44 @@ const std::vector<std::string>& events_of(const event_table& events, const std::
     return found == events.end() ? none : found->second;
 }
 
+std::string last_component(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// "ABOUT", for a dialog named by a string.
+std::string quoted(const std::string& text) {
+    std::string result = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') result += '\\';
+        result += c;
+    }
+    return result + "\"";
+}
+
 // orvo::form_func<about,button::ev::clicked,ok_>
 std::string form_func_type(const std::string& form, const control_entry& control,
                            const std::string& event) {
     return "orvo::form_func<" + form + "," + control.control_class + "::ev::" + event + "," +
            control.member + "_>";
+}
+
+}  // namespace
+
+// #include "../resource.h"
+std::string resource_includes(const form_model& model) {
+    std::string text;
+    if (model.resource_includes.empty()) return "\n#include \"resource.h\"";
+    for (const std::string& header : model.resource_includes) text += "\n#include \"" + header + "\"";
+    return text;
+}
+
+namespace {
+
+// A line of the header comment when the class is not named like the form.
+std::string form_note(const form_model& model) {
+    const std::string form = form_name_of(model.form_file);
+    const std::string form_class = form_class_of(model);
+    if (form == form_class) return {};
+    return "\n// The class is named " + form_class + ": the form name \"" + form + "\" of the file name is " +
+           (is_cpp_identifier(form) ? "a name the generated code needs for itself." : "not a C++ identifier.");
 }
 
 }  // namespace
@@ -69,7 +102,7 @@ std::string control_mappings(const form_model& model) {
 //     notif[ typeid(button::ev::clicked) ] = form_func_ptr(func); }
 // }
 std::string event_mappings(const form_model& model, const event_table& events) {
-    const std::string form = form_name_of(model.form_file);
+    const std::string form = form_class_of(model);
     std::string text;
     for (const control_entry& control : model.controls) {
         text += "\n{ type_to_event_coll & notif = m_notifications[ " + control.member + "];";
@@ -85,12 +118,26 @@ std::string event_mappings(const form_model& model, const event_table& events) {
     return text;
 }
 
+namespace {
+
+void replace_names(std::string& text, const form_model& model) {
+    replace_all(text, "$form_note$", form_note(model));
+    replace_all(text, "$form_file$", last_component(model.form_file));
+    replace_all(text, "$impl_file$", last_component(model.impl_file));
+    replace_all(text, "$form$", form_class_of(model));
+    replace_all(text, "$form_id_type$", model.dialog_named_by_string ? "const char*" : "int");
+    replace_all(text, "$form_id_value$", model.dialog_named_by_string ? quoted(model.dialog_id) : model.dialog_id);
+    replace_all(text, "$form_id$", model.dialog_id);
+}
+
+}  // namespace
+
 std::string emit_form_header(const std::string& form_template, const form_model& model,
                              const event_table& events) {
     std::string text = form_template;
+    replace_all(text, "$resource_includes$", resource_includes(model));
     replace_all(text, "$control_includes$", control_includes(model));
-    replace_all(text, "$form$", form_name_of(model.form_file));
-    replace_all(text, "$form_id$", model.dialog_id);
+    replace_names(text, model);
     replace_all(text, "$control_classes$", control_classes(model));
     replace_all(text, "$notifications$", notifications(model, events));
     replace_all(text, "$control_declarations$", control_declarations(model));
@@ -100,8 +147,7 @@ std::string emit_form_header(const std::string& form_template, const form_model&
 std::string emit_form_impl(const std::string& impl_template, const form_model& model,
                            const event_table& events) {
     std::string text = impl_template;
-    replace_all(text, "$form$", form_name_of(model.form_file));
-    replace_all(text, "$form_id$", model.dialog_id);
+    replace_names(text, model);
     replace_all(text, "$control_mappings$", control_mappings(model));
     replace_all(text, "$event_mappings$", event_mappings(model, events));
     return text;

@@ -1,15 +1,55 @@
 #include "formgen/codegen/form_model.hpp"
 
+#include "formgen/file_system/file_system.hpp"
 #include "formgen/rc_script/text_helpers.hpp"
 
+#include <cctype>
 #include <set>
 
 namespace formgen {
+namespace {
+
+bool is_number(const std::string& text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+void add_controls(form_model& model, std::vector<control_entry> entries) {
+    std::set<std::string> classes;
+    for (control_entry& entry : entries) {
+        if (entry.member.empty()) continue;
+        classes.insert(entry.control_class);
+        model.controls.push_back(std::move(entry));
+    }
+    model.control_classes.assign(classes.begin(), classes.end());
+}
+
+// The headers the form includes, as paths from its folder; the script's "resource.h" (or
+// the name alone) when the script names none.
+std::vector<std::string> resource_includes(const loaded_script& script, const std::string& form_file) {
+    const std::string form_folder = folder_of(form_file);
+    std::vector<std::string> includes;
+    for (const script_header& header : script.headers)
+        includes.push_back(header.path.empty() ? header.written : relative_path(form_folder, header.path));
+    if (includes.empty()) {
+        const std::string fallback = folder_of(script.path) + "/resource.h";
+        includes.push_back(fs::exists(fallback) ? relative_path(form_folder, fallback) : "resource.h");
+    }
+    return includes;
+}
+
+}  // namespace
 
 std::string form_name_of(const std::string& form_file) {
     std::string name = form_file.substr(form_file.find_last_of('/') + 1);
     replace_all(name, "_form_resource.h", "");
     return name;
+}
+
+std::string form_class_of(const form_model& model) {
+    return model.form_class.empty() ? form_class_name(form_name_of(model.form_file)) : model.form_class;
 }
 
 bool has_dialog(const resource_index& index, const std::string& dialog_id) {
@@ -21,17 +61,74 @@ form_model build_form_model(const form_source& source, const resource_index& ind
     model.form_file = source.form_file;
     model.impl_file = source.impl_file;
     model.dialog_id = source.dialog_id;
+    model.form_class = form_class_name(form_name_of(source.form_file));
     const auto dialog = index.find(resource_key{source.dialog_id, "dialog"});
     if (dialog == index.end()) return model;
-
-    std::set<std::string> classes;
-    for (control_entry& entry : name_dialog_controls(dialog->second, form_name_of(source.form_file))) {
-        if (entry.member.empty()) continue;
-        classes.insert(entry.control_class);
-        model.controls.push_back(std::move(entry));
-    }
-    model.control_classes.assign(classes.begin(), classes.end());
+    add_controls(model, name_dialog_controls(dialog->second, model.form_class));
     return model;
+}
+
+bool build_form_model(const form_source& source, const loaded_script& script, const resource_index& index,
+                      const event_table& events, form_model& model, std::string& problem) {
+    model = form_model();
+    model.form_file = source.form_file;
+    model.impl_file = source.impl_file;
+    model.dialog_id = source.dialog_id;
+    model.form_class = form_class_name(form_name_of(source.form_file));
+    model.resource_includes = resource_includes(script, source.form_file);
+
+    if (!is_number(source.dialog_id)) {
+        switch (place_of(script, source.dialog_id)) {
+        case symbol_place::header: break;
+        case symbol_place::script_only:
+            problem = "the dialog identifier " + source.dialog_id +
+                      " is defined in the resource script, which the generated code cannot include: "
+                      "define it in a header the script includes";
+            return false;
+        case symbol_place::nowhere:
+            // No definition in any file the script reads: the resource compiler stores the
+            // dialog under its name. (A header that was not found may define it: then it
+            // stays a number, as written.)
+            model.dialog_named_by_string = script.headers_complete;
+            break;
+        }
+    }
+
+    const auto dialog = index.find(resource_key{source.dialog_id, "dialog"});
+    if (dialog == index.end()) return true;
+    std::vector<control_entry> entries;
+    if (!name_form_controls(model.form_class, script, dialog->second, events, entries, problem)) return false;
+    add_controls(model, std::move(entries));
+    return true;
+}
+
+bool name_form_controls(const std::string& form_class, const loaded_script& script,
+                        const std::vector<resource_key>& statements, const event_table& events,
+                        std::vector<control_entry>& entries, std::string& problem) {
+    naming_context context;
+    context.form_class = form_class;
+    for (const auto& entry : events)
+        for (const std::string& event : entry.second) context.reserved.insert("on_" + event);
+    for (const resource_key& statement : statements) {
+        if (statement.name.empty() || id_expression_for(statement.name) != statement.name) continue;
+        long long value = 0;
+        const bool known = integer_value(script, statement.name, value);
+        if (known && (value == -1 || value == 0xFFFF)) context.static_ids.insert(statement.name);
+        if (known && place_of(script, statement.name) == symbol_place::script_only)
+            context.id_values[statement.name] = std::to_string(value);
+    }
+    entries = name_dialog_controls(statements, context);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::string& identifier = statements[i].name;
+        if (!entries[i].member.empty() && context.id_values.count(identifier) == 0 &&
+            place_of(script, identifier) == symbol_place::script_only) {
+            problem = "the control identifier " + identifier +
+                      " is defined in the resource script, which the generated code cannot include, "
+                      "and its value is not a number: define it in a header the script includes";
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace formgen

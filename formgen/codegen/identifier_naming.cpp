@@ -1,6 +1,7 @@
 #include "formgen/codegen/identifier_naming.hpp"
 
 #include "formgen/codegen/control_kinds.hpp"
+#include "formgen/codegen/reserved_names.hpp"
 #include "formgen/rc_script/text_helpers.hpp"
 
 #include <cctype>
@@ -21,56 +22,6 @@ constexpr id_value platform_ids[] = {
     {"IDIGNORE", "5"},   {"IDYES", "6"},       {"IDNO", "7"},        {"IDCLOSE", "8"},
     {"IDHELP", "9"},     {"IDTRYAGAIN", "10"}, {"IDCONTINUE", "11"}, {"IDTIMEOUT", "32000"},
 };
-
-// Names a member cannot take as they are.
-const std::set<std::string>& reserved_names() {
-    static const std::set<std::string> names = [] {
-        std::set<std::string> all = {
-            // C++ keywords (up to C++20) and alternative tokens
-            "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool",
-            "break", "case", "catch", "char", "char8_t", "char16_t", "char32_t", "class",
-            "compl", "concept", "const", "consteval", "constexpr", "constinit", "const_cast",
-            "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
-            "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern",
-            "false", "float", "for", "friend", "goto", "if", "inline", "int", "long",
-            "mutable", "namespace", "new", "noexcept", "not", "not_eq", "nullptr", "operator",
-            "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
-            "requires", "return", "short", "signed", "sizeof", "static", "static_assert",
-            "static_cast", "struct", "switch", "template", "this", "thread_local", "throw",
-            "true", "try", "typedef", "typeid", "typename", "union", "unsigned", "using",
-            "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
-            // Names the generated code uses inside the form class: a member of the same name
-            // would hide them there (wnd_cast<button> would read the member), or clash with
-            // the dialog constant the library reads from every form class.
-            "wnd", "wnd_cast", "child_by_id", "m_notifications", "type_to_event_coll",
-            "form_func_ptr", "notif", "dialog_id",
-            // Lower-case object-like macros of <windows.h> that do not expand to a name.
-            "near", "far", "pascal", "cdecl", "interface", "hyper", "errno", "environ",
-            "stdin", "stdout", "stderr",
-        };
-        for (const std::string& name : generator_class_names()) all.insert(name);
-        return all;
-    }();
-    return names;
-}
-
-// <dlgs.h> defines chx1, edt1, lst1, psh1, stc1, ... as numbers.
-bool is_dialog_template_macro(const std::string& name) {
-    static const char* const prefixes[] = {"chx", "cmb", "ctl", "edt", "frm", "grp", "ico",
-                                           "lst", "psh", "rad", "rct", "scr", "stc"};
-    if (name.size() < 4) return false;
-    for (const char* prefix : prefixes) {
-        if (name.compare(0, 3, prefix) != 0) continue;
-        for (std::size_t i = 3; i < name.size(); ++i)
-            if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
-        return true;
-    }
-    return false;
-}
-
-bool is_reserved(const std::string& name) {
-    return reserved_names().count(name) != 0 || is_dialog_template_macro(name);
-}
 
 // Which statements of a dialog get a member at all.
 bool gets_member(const resource_key& statement) {
@@ -105,7 +56,7 @@ std::string member_name_for(const std::string& identifier) {
     name = to_lower(name);
     if (name.empty()) return {};
     if (std::isdigit(static_cast<unsigned char>(name[0]))) name.insert(0, "_");
-    if (is_reserved(name)) name += '_';
+    if (is_reserved_name(name)) name += '_';
     return name;
 }
 
@@ -115,12 +66,48 @@ std::string id_expression_for(const std::string& identifier) {
     return identifier;
 }
 
+std::string form_class_name(const std::string& form_name) {
+    if (is_cpp_identifier(form_name) && !is_reserved_form_class(form_name)) return form_name;
+    // Every byte that cannot be part of an identifier becomes an underscore, runs of them one.
+    std::string name;
+    for (char c : form_name) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        const bool keep = u < 0x80 && (std::isalnum(u) || c == '_');
+        if (keep)
+            name += c;
+        else if (name.empty() || name.back() != '_')
+            name += '_';
+    }
+    // A name that would begin with a digit or an underscore (reserved at namespace scope, where
+    // the class is brought out) gets a word in front; a reserved one a word behind.
+    if (name.empty() || name[0] == '_' || std::isdigit(static_cast<unsigned char>(name[0])))
+        name.insert(0, name.empty() || name[0] == '_' ? "form" : "form_");
+    if (is_reserved_form_class(name)) name += "_form";
+    return name;
+}
+
+bool is_reserved_form_class(const std::string& name) {
+    // The namespaces and the base class the generated code names, besides the member names.
+    static const char* const library_names[] = {"orvo", "ctrl", "ev", "form", "form_func", "types",
+                                                "detail", "handle_events"};
+    for (const char* library_name : library_names)
+        if (name == library_name) return true;
+    return is_reserved_name(name);
+}
+
 std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>& statements,
                                                 const std::string& form_name) {
+    naming_context context;
+    context.form_class = form_name;
+    return name_dialog_controls(statements, context);
+}
+
+std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>& statements,
+                                                const naming_context& context) {
     std::vector<control_entry> entries(statements.size());
     // Every name declared in the form class so far: members and their tag types.
     std::set<std::string> taken;
-    if (!form_name.empty()) taken.insert(form_name);
+    if (!context.form_class.empty()) taken.insert(context.form_class);
     const auto is_free = [&taken](const std::string& name) {
         return taken.count(name) == 0 && taken.count(name + "_") == 0;
     };
@@ -128,8 +115,11 @@ std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>&
     for (std::size_t i = 0; i < statements.size(); ++i) {
         const resource_key& statement = statements[i];
         if (!gets_member(statement)) continue;
-        const std::string base = member_name_for(statement.name);
+        // An identifier whose value is that of IDC_STATIC names no one control.
+        if (context.static_ids.count(statement.name) != 0) continue;
+        std::string base = member_name_for(statement.name);
         if (base.empty()) continue;
+        if (context.reserved.count(base) != 0) base += '_';
         std::string name = base;
         if (!is_free(name)) {
             // Start after the suffixes this base has used already: many statements with one
@@ -140,7 +130,9 @@ std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>&
         }
         taken.insert(name);
         taken.insert(name + "_");
-        entries[i] = {name, control_class_for(statement.type), id_expression_for(statement.name)};
+        const auto value = context.id_values.find(statement.name);
+        entries[i] = {name, control_class_for(statement.type),
+                      value != context.id_values.end() ? value->second : id_expression_for(statement.name)};
     }
     return entries;
 }

@@ -8,6 +8,8 @@
 // itself relies on gets a trailing underscore; clashes inside one dialog get _2, _3, ...
 #include "formgen/rc_script/resource_index.hpp"
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,10 +32,26 @@ std::string member_name_for(const std::string& identifier);
 // other identifier is used as written.
 std::string id_expression_for(const std::string& identifier);
 
+// The name of the generated class of a form: the form name when it is an identifier that no
+// generated or library name takes; otherwise made one: new-form -> new_form, 2nd -> form_2nd,
+// edit -> edit_form (a class named like a control class would hide it inside the class).
+std::string form_class_name(const std::string& form_name);
+bool is_reserved_form_class(const std::string& name);
+
+// What naming a dialog's controls needs to know besides the statements.
+struct naming_context {
+    std::string form_class;                       // no member takes the class's name
+    std::set<std::string> reserved;               // nor these (handlers of the event table in use)
+    std::set<std::string> static_ids;             // identifiers worth -1 or 0xFFFF: no member, as IDC_STATIC
+    std::map<std::string, std::string> id_values; // identifiers the generated code cannot see: their values
+};
+
 // One entry per statement of a dialog, in statement order; the entry of a statement that gets
 // no member is empty. Names are made unique within the dialog, and differ from the form
 // class name and from each other's tag types (member + "_").
 std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>& statements,
                                                 const std::string& form_name = {});
+std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>& statements,
+                                                const naming_context& context);
 
 }  // namespace formgen

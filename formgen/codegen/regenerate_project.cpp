@@ -4,6 +4,7 @@
 #include "formgen/codegen/form_emission.hpp"
 #include "formgen/codegen/form_model.hpp"
 #include "formgen/codegen/form_sources.hpp"
+#include "formgen/codegen/script_files.hpp"
 #include "formgen/file_system/file_system.hpp"
 #include "formgen/rc_script/parser.hpp"
 
@@ -80,20 +81,29 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
         return report;
     }
     // An unreadable script (missing, or held by the editor while it saves) is not an empty one.
-    std::string script;
-    if (!fs::read_text(slot.resource_script, script)) {
+    loaded_script script;
+    if (!load_script(slot.resource_script, script)) {
         report.status = generation_status::script_unreadable;
         report.message = "cannot read the resource script " + slot.resource_script;
         return report;
     }
-    const resource_index index = parse_resource_text(std::move(script));
+    report.script_files = script.files;
+    const resource_index index = parse_resource_text(std::move(script.text));
 
     for (const form_source& source : sources) {
         if (!has_dialog(index, source.dialog_id)) {
             skip_form(source, "the script has no dialog " + source.dialog_id, report);
             continue;
         }
-        const form_model model = build_form_model(source, index);
+        form_model model;
+        std::string problem;
+        if (!build_form_model(source, script, index, loaded.events, model, problem)) {
+            // Code that cannot compile is not written; the form's files stay as they are.
+            skip_form(source, problem, report);
+            report.status = generation_status::failed;
+            report.message = source.form_file + ": " + problem;
+            continue;
+        }
         update_file(source.form_file, emit_form_header(loaded.form, model, loaded.events), mode, report);
         update_file(source.impl_file, emit_form_impl(loaded.impl, model, loaded.events), mode, report);
     }

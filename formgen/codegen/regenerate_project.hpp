@@ -25,6 +25,9 @@ struct generation_report {
     generation_status status = generation_status::done;
     std::string message;                 // what failed, for the command-line tool
     std::vector<form_file_outcome> files;
+    // Every file the script pulls in besides itself (included resource files and headers):
+    // a change of any of them may change the generated code.
+    std::vector<std::string> script_files;
 };
 
 enum class generation_mode { write, check_only };

@@ -43,9 +43,10 @@ bool replace_file_bytes(const std::string& path, const std::string& bytes);
 // are not denied. A read-only file is refused (Wine lets root write it). False on failure.
 bool append_file_bytes(const std::string& path, const std::string& bytes);
 
-// Reads a text file as text mode does (CR LF becomes LF), and makes it 8-bit text: a UTF-8
-// byte-order mark is skipped; UTF-16 with a byte-order mark (little or big endian) is converted
-// to the process code page on Windows (WideCharToMultiByte) and to UTF-8 natively.
+// Reads a text file as text mode does (CR LF becomes LF), and makes it 8-bit text: a file
+// with a byte-order mark (UTF-8, UTF-16 little or big endian) is converted to the process code
+// page on Windows and to UTF-8 natively (text_encoding.hpp: with a legacy code page, '?' for
+// each character it cannot hold); a file without one is taken as it is.
 // False when the file cannot be opened or read.
 bool read_text(const std::string& path, std::string& text);
 

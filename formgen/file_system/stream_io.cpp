@@ -24,9 +24,23 @@ bool read_file_bytes(const std::string& path, std::string& bytes) {
     std::FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
     if (!file) return false;
     bytes.clear();
+    // A first piece tells whether the file can be read at all (a folder opens, but reading it
+    // fails); when more follows, the rest is read in one piece of the size the file has now,
+    // and on in pieces in case it grew meanwhile.
     char buffer[64 * 1024];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
+    std::size_t count = std::fread(buffer, 1, sizeof buffer, file);
+    bytes.append(buffer, count);
+    if (count == sizeof buffer) {
+        const long here = std::ftell(file);
+        long end = -1;
+        if (here > 0 && std::fseek(file, 0, SEEK_END) == 0) end = std::ftell(file);
+        if (here > 0 && std::fseek(file, here, SEEK_SET) == 0 && end > here) {
+            const std::size_t rest = static_cast<std::size_t>(end - here);
+            bytes.resize(count + rest);
+            bytes.resize(count + std::fread(&bytes[count], 1, rest, file));
+        }
+        while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
+    }
     const bool failed = std::ferror(file) != 0;  // a folder opens, but reading it fails
     std::fclose(file);
     return !failed;

@@ -73,18 +73,35 @@ std::size_t byte_order_mark_size(text_encoding encoding) {
     return 0;
 }
 
+#ifdef _WIN32
+namespace {
+
+// UTF-16 to the process code page. With UTF-8 (an application manifest asking for it)
+// every character survives. A legacy code page such as 1252 gets its default character '?'
+// for each character it cannot hold (one per UTF-16 unit); the conversion's default "best
+// fit" is switched off, because it turns some characters into look-alikes that mean something
+// in a script: U+FF02 into '"', U+FF3C into '\\'. UTF-8 takes no flags.
+bool wide_to_process_code_page(const wchar_t* wide, std::size_t size, std::string& text) {
+    text.clear();
+    if (size == 0) return true;
+    if (size > static_cast<std::size_t>(INT_MAX)) return false;
+    const int count = static_cast<int>(size);
+    const DWORD flags = GetACP() == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    const int length = WideCharToMultiByte(CP_ACP, flags, wide, count, nullptr, 0, nullptr, nullptr);
+    if (length <= 0) return false;
+    text.resize(static_cast<std::size_t>(length));
+    return WideCharToMultiByte(CP_ACP, flags, wide, count, &text[0], length, nullptr, nullptr) == length;
+}
+
+}  // namespace
+#endif
+
 bool utf16_to_8bit(const std::string& bytes, bool big_endian, std::string& text) {
     const std::vector<char16_t> units = code_units(bytes, big_endian);
     text.clear();
     if (units.empty()) return true;
 #ifdef _WIN32
-    if (units.size() > static_cast<std::size_t>(INT_MAX)) return false;
-    const auto* wide = reinterpret_cast<const wchar_t*>(units.data());
-    const int count = static_cast<int>(units.size());
-    const int size = WideCharToMultiByte(CP_ACP, 0, wide, count, nullptr, 0, nullptr, nullptr);
-    if (size <= 0) return false;
-    text.resize(static_cast<std::size_t>(size));
-    return WideCharToMultiByte(CP_ACP, 0, wide, count, &text[0], size, nullptr, nullptr) == size;
+    return wide_to_process_code_page(reinterpret_cast<const wchar_t*>(units.data()), units.size(), text);
 #else
     text.reserve(units.size());
     for (std::size_t i = 0; i < units.size(); ++i) {
@@ -101,6 +118,24 @@ bool utf16_to_8bit(const std::string& bytes, bool big_endian, std::string& text)
     }
     return true;
 #endif
+}
+
+bool utf8_to_8bit(const std::string& bytes, std::string& text) {
+#ifdef _WIN32
+    if (GetACP() != CP_UTF8) {
+        text.clear();
+        if (bytes.empty()) return true;
+        if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return false;
+        const int count = static_cast<int>(bytes.size());
+        const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), count, nullptr, 0);
+        if (size <= 0) return false;
+        std::wstring wide(static_cast<std::size_t>(size), L'\0');
+        if (MultiByteToWideChar(CP_UTF8, 0, bytes.data(), count, &wide[0], size) != size) return false;
+        return wide_to_process_code_page(wide.data(), wide.size(), text);
+    }
+#endif
+    text = bytes;
+    return true;
 }
 
 }  // namespace formgen::fs

@@ -2,18 +2,35 @@
 #include "formgen/file_system/file_system.hpp"
 #include "formgen/file_system/text_encoding.hpp"
 
+#include <cstring>
+
 namespace formgen::fs {
 
 namespace {
 
 // Text mode reads CR LF as LF; a lone CR stays.
+// Moves the text between carriage returns in blocks; a text without any is left untouched.
 void crlf_to_lf(std::string& text) {
-    std::size_t out = 0;
-    for (std::size_t in = 0; in < text.size(); ++in) {
-        if (text[in] == '\r' && in + 1 < text.size() && text[in + 1] == '\n') continue;
-        text[out++] = text[in];
+    char* const begin = &text[0];
+    const char* const end = begin + text.size();
+    const char* cr = static_cast<const char*>(std::memchr(begin, '\r', text.size()));
+    if (!cr) return;
+    char* out = begin + (cr - begin);
+    const char* in = cr;
+    while (cr) {
+        // [in, cr) is plain text; cr is a carriage return.
+        const std::size_t plain = static_cast<std::size_t>(cr - in);
+        if (out != in) std::memmove(out, in, plain);
+        out += plain;
+        const bool pair = cr + 1 < end && cr[1] == '\n';
+        if (!pair) *out++ = '\r';  // a lone CR stays
+        in = cr + 1;
+        cr = static_cast<const char*>(std::memchr(in, '\r', static_cast<std::size_t>(end - in)));
     }
-    text.resize(out);
+    const std::size_t rest = static_cast<std::size_t>(end - in);
+    if (out != in) std::memmove(out, in, rest);
+    out += rest;
+    text.resize(static_cast<std::size_t>(out - begin));
 }
 
 #ifdef _WIN32
@@ -41,7 +58,7 @@ bool read_text(const std::string& path, std::string& text) {
         text = std::move(bytes);
         break;
     case text_encoding::utf8_bom:
-        text.assign(bytes, mark, std::string::npos);
+        if (!utf8_to_8bit(bytes.substr(mark), text)) return false;
         break;
     case text_encoding::utf16_le:
     case text_encoding::utf16_be:

@@ -4,6 +4,7 @@
 // (absolute, forward slashes).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace formgen {
 
@@ -14,6 +15,9 @@ struct monitor_slot {
     // Modification time of resource_script at the last generation, as a file time
     // (100 ns units since 1601-01-01 UTC); 0 when nothing has been generated yet.
     std::int64_t last_write_time = 0;
+    // The files the script pulled in at the last generation (included resource files and
+    // headers): a change of any of them counts as a change of the script.
+    std::vector<std::string> script_files;
     std::string template_folder;
     bool active = false;
 };

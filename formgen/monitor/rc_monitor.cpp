@@ -88,6 +88,7 @@ void rc_monitor::add_project(const std::string& project_folder, const std::strin
         slot.resource_script = script;
         // A slot left by a removed project starts over: its first pass generates.
         slot.last_write_time = 0;
+        slot.script_files.clear();
         return;
     }
     // All slots taken: the project is not monitored.
@@ -127,15 +128,22 @@ void rc_monitor::poll_slot(std::size_t index) {
     // skipped until it can be queried again.
     std::int64_t modified = 0;
     if (!fs::modification_time(copy.resource_script, modified)) return;
+    // The newest of the files the script includes counts as well (one that is gone, not).
+    for (const std::string& file : copy.script_files) {
+        std::int64_t included = 0;
+        if (fs::modification_time(file, included) && included > modified) modified = included;
+    }
     // Full file-time resolution: two saves within one second both count. An equal or older
     // time (a restored backup) does not.
     if (modified <= copy.last_write_time) return;
 
     bool record = true;
+    std::vector<std::string> script_files = copy.script_files;
     try {
-        const generation_report report = regenerate_project(copy);
+        generation_report report = regenerate_project(copy);
         // A script that could not be read (an editor still saving it) is tried again next pass.
         record = report.status != generation_status::script_unreadable;
+        if (record) script_files = std::move(report.script_files);
     } catch (...) {
         // Any other failure counts as a generation: no retry until the script changes again.
     }
@@ -144,7 +152,10 @@ void rc_monitor::poll_slot(std::size_t index) {
     lock_guard guard(lock.get());
     monitor_slot& live = slots[index];
     // The project may have been removed, or the slot taken by another, while generating.
-    if (live.active && same_project(live, copy)) live.last_write_time = modified;
+    if (live.active && same_project(live, copy)) {
+        live.last_write_time = modified;
+        live.script_files = std::move(script_files);
+    }
 }
 
 }  // namespace formgen

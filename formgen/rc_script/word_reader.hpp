@@ -1,7 +1,10 @@
 #pragma once
 // Reads one normalised script line as a stream of words and characters: words are separated
 // by white space (the "C" locale's isspace), and, when asked, by commas too, which the
-// statements inside a block use between their operands.
+// statements inside a block use between their operands. Inline: the parser calls it for
+// every word of every statement.
+#include "formgen/rc_script/char_classes.hpp"
+
 #include <cstddef>
 #include <string_view>
 
@@ -11,24 +14,49 @@ class word_reader {
 public:
     enum class commas { are_text, are_blanks };
 
-    word_reader(std::string_view line, commas mode);
+    word_reader(std::string_view line, commas mode)
+        : line_(line), blanks_(mode == commas::are_blanks ? chars::space | chars::comma : chars::space) {}
 
     // The next word, after skipping blanks; false (and an empty word) at the end of the line.
-    bool word(std::string_view& word);
+    bool word(std::string_view& word) {
+        skip_blanks();
+        const std::size_t start = position_;
+        skip_rest_of_word();
+        word = line_.substr(start, position_ - start);
+        return !word.empty();
+    }
     // The next character after skipping blanks; false at the end of the line.
-    bool character(char& c);
+    bool character(char& c) {
+        skip_blanks();
+        return raw_character(c);
+    }
     // The next character as it is, blank or not; false at the end of the line.
-    bool raw_character(char& c);
+    bool raw_character(char& c) {
+        if (position_ >= line_.size()) return false;
+        c = line_[position_++];
+        return true;
+    }
     // The next character as it is, without taking it.
-    bool peek(char& c) const;
+    bool peek(char& c) const {
+        if (position_ >= line_.size()) return false;
+        c = line_[position_];
+        return true;
+    }
     // Skips everything up to and including the next double quote (or to the end of the line).
-    void skip_past_quote();
+    void skip_past_quote() {
+        const std::size_t quote = line_.find('"', position_);
+        position_ = quote == std::string_view::npos ? line_.size() : quote + 1;
+    }
     // Skips the rest of the current word (up to the next blank).
-    void skip_rest_of_word();
+    void skip_rest_of_word() {
+        while (position_ < line_.size() && !is_blank(line_[position_])) ++position_;
+    }
 
 private:
-    bool is_blank(char c) const;
-    void skip_blanks();
+    bool is_blank(char c) const { return chars::is_any(c, blanks_); }
+    void skip_blanks() {
+        while (position_ < line_.size() && is_blank(line_[position_])) ++position_;
+    }
 
     std::string_view line_;
     std::size_t position_ = 0;

@@ -78,7 +78,7 @@ std::atomic<bool> registered(false);
 
 window_top* control_creator(HWND window) {
   const std::string name = window_registry::class_name(window);
-  const LONG style = GetWindowLongA(window, GWL_STYLE);
+  const LONG style = static_cast<LONG>(GetWindowLongPtrA(window, GWL_STYLE));
   for (const control_kind& kind : control_kinds) {
     if (name != kind.class_name) continue;
     const maker m = kind.by_style != nullptr ? kind.by_style(style) : kind.fixed;

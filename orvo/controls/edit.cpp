@@ -24,7 +24,7 @@ struct edit::impl {
   // object without a window reads false.
   bool get_read_only() const {
     const HWND window = owner->id.get().handle;
-    return window && (GetWindowLongA(window, GWL_STYLE) & ES_READONLY) != 0;
+    return window && (GetWindowLongPtrA(window, GWL_STYLE) & ES_READONLY) != 0;
   }
   void set_read_only(const bool& value) { send(EM_SETREADONLY, value ? 1 : 0, 0); }
 

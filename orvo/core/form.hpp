@@ -38,6 +38,10 @@
 
 namespace orvo {
 
+// The control classes (orvo/controls/). Declared here as well, since generated form code names
+// the namespace even for a dialog without any control.
+namespace ctrl {}
+
 struct form : window_base {
   form();
   ~form() override;

@@ -42,30 +42,30 @@ void subclass(window_top* object) {
   // procedure slot is replaced. A form made without template is a plain window (it has no
   // such slot) and is subclassed like one.
   if (registry.is_dialog(window)) {
-    const LONG_PTR old = GetWindowLongA(window, DWL_DLGPROC);
+    const LONG_PTR old = GetWindowLongPtrA(window, DWLP_DLGPROC);
     if (old == our_dlg_proc) return;
     procs.dialog_proc = old;
     registry.set_old_procs(window, procs);
-    SetWindowLongA(window, DWL_DLGPROC, our_dlg_proc);
+    SetWindowLongPtrA(window, DWLP_DLGPROC, our_dlg_proc);
   } else {
-    const LONG_PTR old = GetWindowLongA(window, GWL_WNDPROC);
+    const LONG_PTR old = GetWindowLongPtrA(window, GWLP_WNDPROC);
     if (old == our_wnd_proc) return;
     procs.window_proc = old;
     registry.set_old_procs(window, procs);
-    SetWindowLongA(window, GWL_WNDPROC, our_wnd_proc);
+    SetWindowLongPtrA(window, GWLP_WNDPROC, our_wnd_proc);
   }
 }
 
 void unsubclass(window_top* object) {
   const HWND window = object->handle;
   const old_procedures procs = window_registry::instance().get_old_procs(window);
-  if (procs.dialog_proc != 0) SetWindowLongA(window, DWL_DLGPROC, procs.dialog_proc);
-  if (procs.window_proc != 0) SetWindowLongA(window, GWL_WNDPROC, procs.window_proc);
+  if (procs.dialog_proc != 0) SetWindowLongPtrA(window, DWLP_DLGPROC, procs.dialog_proc);
+  if (procs.window_proc != 0) SetWindowLongPtrA(window, GWLP_WNDPROC, procs.window_proc);
 }
 
 LRESULT dialog_result(LRESULT value, UINT message, HWND window, bool handled) {
   if (is_direct_result_message(message)) return value;
-  SetWindowLongA(window, DWL_MSGRESULT, static_cast<LONG>(value));
+  SetWindowLongPtrA(window, DWLP_MSGRESULT, static_cast<LONG_PTR>(value));
   return handled ? TRUE : FALSE;
 }
 

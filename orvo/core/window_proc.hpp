@@ -23,7 +23,7 @@ INT_PTR CALLBACK dlg_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
 LRESULT route_message(UINT message, HWND window, WPARAM wparam, LPARAM lparam, bool is_dialog);
 
 // A dialog procedure's answer: direct-result messages return the value itself; the others
-// store it in DWL_MSGRESULT and return `handled` (TRUE/FALSE).
+// store it in DWLP_MSGRESULT and return `handled` (TRUE/FALSE).
 LRESULT dialog_result(LRESULT value, UINT message, HWND window, bool handled);
 
 // The messages whose dialog-procedure result is the return value itself.

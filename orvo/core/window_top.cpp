@@ -61,13 +61,13 @@ struct window_top::impl {
   }
 
   std::uint64_t get_style() const {
-    const std::uint64_t style = static_cast<std::uint32_t>(GetWindowLongA(handle, GWL_STYLE));
-    const std::uint64_t ex_style = static_cast<std::uint32_t>(GetWindowLongA(handle, GWL_EXSTYLE));
+    const std::uint64_t style = static_cast<std::uint32_t>(GetWindowLongPtrA(handle, GWL_STYLE));
+    const std::uint64_t ex_style = static_cast<std::uint32_t>(GetWindowLongPtrA(handle, GWL_EXSTYLE));
     return (ex_style << 32) + style;
   }
   void set_style(const std::uint64_t& value) {
-    SetWindowLongA(handle, GWL_STYLE, static_cast<LONG>(static_cast<std::uint32_t>(value)));
-    SetWindowLongA(handle, GWL_EXSTYLE, static_cast<LONG>(static_cast<std::uint32_t>(value >> 32)));
+    SetWindowLongPtrA(handle, GWL_STYLE, static_cast<LONG>(static_cast<std::uint32_t>(value)));
+    SetWindowLongPtrA(handle, GWL_EXSTYLE, static_cast<LONG>(static_cast<std::uint32_t>(value >> 32)));
     SetWindowPos(handle, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
   }
 

@@ -122,6 +122,24 @@ TEST(regenerate_project, writes_the_forms_then_leaves_unchanged_text_and_its_tim
                                             "about_form_resource.h.hpp"}));
 }
 
+TEST(regenerate_project, a_dialog_identifier_only_the_script_defines_fails_that_form_with_a_message) {
+    project_fixture project("regenerate_script_defined_dialog",
+                            std::string("#define IDD_LOCAL 300\n") + two_dialogs_rc +
+                                "IDD_LOCAL DIALOG 0, 0, 10, 10\nBEGIN\nEND\n");
+    const std::string local = project.declare("local", "IDD_LOCAL");
+    const std::string about = project.declare("about", "IDD_ABOUTBOX");
+
+    const generation_report report = regenerate_project(project.slot);
+    EXPECT_EQ(report.status, generation_status::failed);
+    EXPECT_NE(report.message.find("local_form_resource.h: the dialog identifier IDD_LOCAL is defined in the "
+                                  "resource script, which the generated code cannot include"),
+              std::string::npos)
+        << report.message;
+    EXPECT_EQ(read_bytes(local), "// IDD_LOCAL\n");
+    EXPECT_EQ(read_bytes(local + ".hpp"), "");
+    EXPECT_NE(text_of(about).find("class about : public orvo::form"), std::string::npos);
+}
+
 TEST(regenerate_project, writes_text_mode_line_ends) {
     project_fixture project("regenerate_line_ends");
     const std::string form = project.declare("about", "IDD_ABOUTBOX");

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <utility>
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
@@ -26,6 +27,10 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder_ = std::string(PROJECT_BINARY_DIR_TEXT) + "/test-tmp/fs-" + info->name();
+#ifdef _WIN32
+        // The same tests run in programs of different code pages, perhaps at the same time.
+        folder_ += "-" + std::to_string(GetACP());
+#endif
         remove_tree(folder_);
         make_folder(std::string(PROJECT_BINARY_DIR_TEXT) + "/test-tmp");
         ASSERT_TRUE(make_folder(folder_)) << folder_;
@@ -183,6 +188,19 @@ TEST_F(file_system, read_file_bytes_fails_on_missing_files_and_folders) {
     EXPECT_FALSE(fs::read_file_bytes("", bytes));
 }
 
+TEST_F(file_system, read_file_bytes_reads_files_of_every_size_whole) {
+    // Around the size of the first piece read, and well beyond it.
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65535}, std::size_t{65536},
+                                   std::size_t{65537}, std::size_t{300001}}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+        write_raw(path("f.bin"), bytes);
+        std::string read = "old content";
+        ASSERT_TRUE(fs::read_file_bytes(path("f.bin"), read)) << size;
+        EXPECT_TRUE(read == bytes) << size;
+    }
+}
+
 struct text_case {
     const char* what;
     std::string bytes;
@@ -195,6 +213,8 @@ TEST_F(file_system, read_text_skips_marks_converts_utf16_and_line_ends) {
         {"plain", "a\nb", "a\nb"},
         {"CR LF", "a\r\nb\r\n", "a\nb\n"},
         {"lone CR stays", "a\rb", "a\rb"},
+        {"CR before CR LF", "a\r\r\nb", "a\r\nb"},
+        {"CR LF first, CR last", "\r\nx\r\ny\r", "\nx\ny\r"},
         {"UTF-8 mark", "\xEF\xBB\xBF" "DIALOG\r\n", "DIALOG\n"},
         {"UTF-8 mark only", "\xEF\xBB\xBF", ""},
         {"UTF-16 LE", "\xFF\xFE" "A\0\r\0\n\0{\0"s, "A\n{"},
@@ -255,21 +275,106 @@ TEST_F(file_system, append_text_creates_appends_in_text_mode_and_refuses_read_on
 }
 
 #ifdef _WIN32
-// UTF-16 becomes the process code page: "Ü" is one byte in the Western code page.
+// UTF-16 and UTF-8 with a byte-order mark become the process code page: every character with
+// UTF-8; with 1252 or 932 each character the code page lacks becomes '?' (one per UTF-16
+// unit), never a look-alike: the fullwidth quote and backslash would otherwise become a real
+// '"' and '\', which mean something in a script.
 TEST_F(file_system, read_text_converts_utf16_to_the_process_code_page) {
     using namespace std::string_literals;
+    const std::string sample_utf16 = "\xFF\xFE" "M\0\xDC\0l\0l\0e\0r\0"s;
+    // "Ü Ω П 王 😀 ＂ ＼" as UTF-8; as UTF-16 below.
+    const std::string wide_utf8 = u8"\u00DC \u03A9 \u041F \u738B \U0001F600 \uFF02 \uFF3C";
+    const std::wstring wide = L"\u00DC \u03A9 \u041F \u738B \U0001F600 \uFF02 \uFF3C";
     struct code_page_case {
         UINT code_page;
-        std::string text;
+        std::string text;   // of sample_utf16
+        std::string wide;   // of wide, from UTF-16 and from UTF-8 with a byte-order mark
     };
-    const code_page_case cases[] = {{1252, "M\xDC" "ller"}, {65001, "M\xC3\x9C" "ller"}};
+    const code_page_case cases[] = {
+        {1252, "M\xDC" "ller", "\xDC ? ? ? ?? ? ?"},
+        {65001, "M\xC3\x9C" "ller", wide_utf8},
+        {932, "M?ller", "? \x83\xB6 \x84\x50 \x89\xA4 ?? \xFA\x57 \x81\x5F"},
+    };
     const auto known = std::find_if(std::begin(cases), std::end(cases),
                                     [](const code_page_case& c) { return c.code_page == GetACP(); });
     if (known == std::end(cases)) GTEST_SKIP() << "no expectation for code page " << GetACP();
-    write_raw(path("w.rc"), "\xFF\xFE" "M\0\xDC\0l\0l\0e\0r\0"s);
+    write_raw(path("w.rc"), sample_utf16);
     std::string text;
     ASSERT_TRUE(fs::read_text(path("w.rc"), text));
     EXPECT_EQ(text, known->text) << "code page " << GetACP();
+
+    std::string utf16 = "\xFF\xFE";
+    for (wchar_t unit : wide) {
+        utf16 += static_cast<char>(unit & 0xFF);
+        utf16 += static_cast<char>(unit >> 8);
+    }
+    const std::pair<const char*, std::string> files[] = {{"UTF-16", utf16}, {"UTF-8", "\xEF\xBB\xBF" + wide_utf8}};
+    for (const auto& file : files) {
+        write_raw(path("w.rc"), file.second);
+        ASSERT_TRUE(fs::read_text(path("w.rc"), text)) << file.first;
+        EXPECT_EQ(text, known->wide) << file.first << ", code page " << GetACP();
+    }
+}
+
+// A folder named in the process code page is a folder of those characters (the wide functions
+// find it by its Unicode name), and every function of the module works inside it: accented
+// Latin with 1252; Cyrillic, CJK and an emoji with UTF-8; Japanese with 932, where the second
+// byte of 表 (0x95 0x5C) and of 能 (0x94 0x5C) is the backslash.
+TEST_F(file_system, works_in_folders_named_in_the_process_code_page) {
+    struct name_case {
+        UINT code_page;
+        std::string name;
+        std::wstring wide;
+    };
+    const name_case cases[] = {
+        {1252, "Projekt_M\xFCller", L"Projekt_M\u00FCller"},
+        {1252, "Caf\xE9 \xC5ngstr\xF6m", L"Caf\u00E9 \u00C5ngstr\u00F6m"},
+        {65001, u8"Projekt_M\u00FCller", L"Projekt_M\u00FCller"},
+        {65001, u8"\u041F\u043E\u043B\u044C\u0437\u043E\u0432\u0430\u0442\u0435\u043B\u0438/\u738B/\u043F\u0440\u043E\u0435\u043A\u0442",
+         L"\u041F\u043E\u043B\u044C\u0437\u043E\u0432\u0430\u0442\u0435\u043B\u0438/\u738B/\u043F\u0440\u043E\u0435\u043A\u0442"},
+        {65001, u8"emoji \U0001F600", L"emoji \U0001F600"},
+        {932, "\x95\x5C\x8E\xA6", L"\u8868\u793A"},
+        {932, "\x94\x5C\x97\xCD/\x95\x5C", L"\u80FD\u529B/\u8868"},
+    };
+    std::wstring wide_folder(folder_.begin(), folder_.end());  // the build tree's path is ASCII
+    int tried = 0;
+    for (const auto& c : cases) {
+        if (c.code_page != GetACP()) continue;
+        ++tried;
+        std::string folder = folder_;
+        std::size_t start = 0;
+        for (;;) {  // each level of the name
+            const std::size_t slash = c.name.find('/', start);
+            folder = folder_ + "/" + c.name.substr(0, slash);
+            ASSERT_TRUE(make_folder(folder)) << folder;
+            if (slash == std::string::npos) break;
+            start = slash + 1;
+        }
+        const std::string last = c.name.substr(c.name.rfind('/') + 1);
+        EXPECT_NE(GetFileAttributesW((wide_folder + L"/" + c.wide).c_str()), INVALID_FILE_ATTRIBUTES) << c.name;
+        EXPECT_TRUE(fs::is_folder(folder)) << c.name;
+        const std::string parent = folder.substr(0, folder.size() - last.size() - 1);
+        std::vector<fs::folder_entry> entries;
+        ASSERT_TRUE(fs::list_folder(parent, entries)) << c.name;
+        EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
+                                [&](const fs::folder_entry& e) { return e.name == last && e.is_folder; }))
+            << c.name;
+        const std::string absolute = fs::absolute_path(folder + "/sub/../a.rc");
+        EXPECT_EQ(absolute.substr(absolute.size() - last.size() - 5), last + "\\a.rc") << absolute;
+
+        const std::string file = folder + "/a.rc";
+        ASSERT_TRUE(fs::write_text(file, "DIALOG\n")) << c.name;
+        EXPECT_NE(GetFileAttributesW((wide_folder + L"/" + c.wide + L"/a.rc").c_str()), INVALID_FILE_ATTRIBUTES)
+            << c.name;
+        std::string text;
+        EXPECT_TRUE(fs::read_text(file, text)) << c.name;
+        EXPECT_EQ(text, "DIALOG\n");
+        std::int64_t time = 0;
+        EXPECT_TRUE(fs::modification_time(file, time)) << c.name;
+        EXPECT_TRUE(fs::append_text(folder + "/log.txt", "one\n")) << c.name;
+        EXPECT_TRUE(fs::exists(folder + "/log.txt")) << c.name;
+    }
+    if (tried == 0) GTEST_SKIP() << "no folder names for code page " << GetACP();
 }
 
 // An editor holding the target open without sharing makes MoveFileExA fail for a moment;

@@ -229,6 +229,23 @@ TEST(monitor_exports, a_touch_regenerates_but_rewrites_only_changed_files) {
     EXPECT_EQ(modification_time(about_header + ".hpp"), about_impl_time);
 }
 
+TEST(monitor_exports, an_edit_of_a_file_the_script_includes_regenerates) {
+    const std::string folder = fresh_scratch_folder("included_dialogs");
+    const std::string project = write_project(folder, default_project);
+    // The dialogs live in a file of their own, which the script includes (with a backslash).
+    make_folders(folder + "/dialogs");
+    write_file(folder + "/dialogs/all.dlg", resource_script_text(default_project.dialogs));
+    write_file(folder + "/app.rc", "#include \"resource.h\"\r\n#include \"dialogs\\all.dlg\"\r\n");
+    add_path_to_monitor(project.c_str());
+    ASSERT_TRUE(wait_until([&] { return generated(folder); }));
+
+    // Only the included file changes, a second later than anything before.
+    project_spec spec = default_project;
+    spec.dialogs[0].buttons = {"IDC_GO", "IDC_STOP"};
+    write_file(folder + "/dialogs/all.dlg", resource_script_text(spec.dialogs), now_file_time() + file_time_second);
+    EXPECT_TRUE(wait_until([&] { return main_declares(folder, {"IDC_GO", "IDC_STOP"}, {"IDC_GO", "IDC_STOP"}); }));
+}
+
 TEST(monitor_exports, two_saves_within_one_second_both_regenerate_an_equal_or_older_time_does_not) {
     const std::string folder = fresh_scratch_folder("subsecond");
     const std::string project = write_project(folder, default_project);

@@ -54,12 +54,12 @@ TEST_F(orvo_dispatch, bn_clicked_from_a_live_button) {
     EXPECT_FALSE(e.call_default);
   });
   object().record.clear();
-  SetWindowLongA(form.handle(), DWL_MSGRESULT, 99);
+  SetWindowLongPtrA(form.handle(), DWLP_MSGRESULT, 99);
   // The dialog procedure itself (as the dialog manager calls it): handled, message result 0.
   const INT_PTR r = dlg_proc(form.handle(), WM_COMMAND, MAKEWPARAM(IDC_DEFAULT_BUTTON, BN_CLICKED),
                              reinterpret_cast<LPARAM>(ok.handle()));
   EXPECT_EQ(r, TRUE);
-  EXPECT_EQ(GetWindowLongA(form.handle(), DWL_MSGRESULT), 0);
+  EXPECT_EQ(GetWindowLongPtrA(form.handle(), DWLP_MSGRESULT), 0);
   EXPECT_EQ(only_containing(object().record, "clicked"),
             (std::vector<std::string>{"on_event clicked", "on_form_event clicked"}));
 }
@@ -152,9 +152,9 @@ TEST_F(orvo_dispatch, wm_null_becomes_a_menu_event_that_reaches_no_list) {
     if (dynamic_cast<W::ev::menu*>(&e) != nullptr) saw_menu = true;
   });
   object().record.clear();
-  SetWindowLongA(form.handle(), DWL_MSGRESULT, 99);
+  SetWindowLongPtrA(form.handle(), DWLP_MSGRESULT, 99);
   EXPECT_EQ(dlg_proc(form.handle(), WM_NULL, 0, 0), TRUE);  // handled, result 0
-  EXPECT_EQ(GetWindowLongA(form.handle(), DWL_MSGRESULT), 0);
+  EXPECT_EQ(GetWindowLongPtrA(form.handle(), DWLP_MSGRESULT), 0);
   EXPECT_TRUE(saw_menu);
   EXPECT_TRUE(object().record.empty());
 }

@@ -25,7 +25,7 @@ TEST_F(edit_controls, read_only_follows_the_style_and_em_setreadonly) {
   EXPECT_TRUE(locked->read_only);
   locked->read_only = false;
   EXPECT_FALSE(locked->read_only);
-  EXPECT_EQ(GetWindowLongA(locked.handle(), GWL_STYLE) & ES_READONLY, 0);
+  EXPECT_EQ(GetWindowLongPtrA(locked.handle(), GWL_STYLE) & ES_READONLY, 0);
   locked->read_only = true;
   EXPECT_TRUE(locked->read_only);
 

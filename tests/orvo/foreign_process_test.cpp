@@ -72,7 +72,7 @@ TEST(orvo_foreign_process, a_window_of_another_process_throws_once_then_is_retur
   EXPECT_EQ(wrapper->text.get(), title);
   // Not subclassed, no default handlers: the move list holds nothing.
   EXPECT_EQ(window_registry::instance().get_old_procs(foreign).window_proc, 0);
-  EXPECT_NE(GetWindowLongA(foreign, GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&wnd_proc));
+  EXPECT_NE(GetWindowLongPtrA(foreign, GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&wnd_proc));
   EXPECT_TRUE(wrapper->lists[handle_events::window_top::ev::move::list_position]->empty());
 }
 

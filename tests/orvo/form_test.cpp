@@ -296,7 +296,7 @@ TEST(orvo_form_creation, a_form_without_template_is_a_plain_window_that_still_ge
   EXPECT_EQ(window_registry::class_name(f.handle()), "static");
   EXPECT_EQ(f->rect.get(), (types::rectangle{0, 0, 100, 100}));
   // It has no dialog procedure slot, so it is subclassed with the window procedure.
-  EXPECT_EQ(GetWindowLongA(f.handle(), GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&wnd_proc));
+  EXPECT_EQ(GetWindowLongPtrA(f.handle(), GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&wnd_proc));
   templateless_form& t = *wnd_cast<templateless_form>(f).typed();
   t.record.clear();
   SendMessageA(f.handle(), WM_COMMAND, MAKEWPARAM(1, 0), 0);  // a command from no child

@@ -347,10 +347,10 @@ TEST_F(list_control, view_switch_keeps_the_other_style_bits) {
     EXPECT_EQ(l->view, v);
     const std::uint64_t after = l->style;
     EXPECT_EQ(after & ~std::uint64_t{3}, before & ~std::uint64_t{3});
-    EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(l.handle(), GWL_STYLE)) & LVS_TYPEMASK,
+    EXPECT_EQ(static_cast<DWORD>(GetWindowLongPtrA(l.handle(), GWL_STYLE)) & LVS_TYPEMASK,
               static_cast<DWORD>(v));
   }
-  EXPECT_NE(GetWindowLongA(l.handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
+  EXPECT_NE(GetWindowLongPtrA(l.handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE, 0);
 }
 
 TEST_F(list_control, extended_style_write_replaces_every_bit) {

@@ -122,10 +122,10 @@ TEST(orvo_registry, after_wm_ncdestroy_the_handle_is_no_longer_registered) {
 
 namespace {
 
-// A dialog procedure of "foreign" code: answers WM_USER + 1 with 42 through DWL_MSGRESULT.
+// A dialog procedure of "foreign" code: answers WM_USER + 1 with 42 through DWLP_MSGRESULT.
 INT_PTR CALLBACK foreign_dialog_proc(HWND dialog, UINT message, WPARAM, LPARAM) {
   if (message == WM_USER + 1) {
-    SetWindowLongA(dialog, DWL_MSGRESULT, 42);
+    SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 42);
     return TRUE;
   }
   return message == WM_INITDIALOG;
@@ -144,7 +144,7 @@ TEST(orvo_registry, windows_created_by_foreign_code_get_objects_from_the_creatio
   wnd<window_top> d = find_window(dialog);
   ASSERT_TRUE(d.alive());
   // The dialog got the library's dialog procedure and still works through its own.
-  EXPECT_EQ(GetWindowLongA(dialog, DWL_DLGPROC), reinterpret_cast<LONG_PTR>(&dlg_proc));
+  EXPECT_EQ(GetWindowLongPtrA(dialog, DWLP_DLGPROC), reinterpret_cast<LONG_PTR>(&dlg_proc));
   EXPECT_EQ(window_registry::instance().get_old_procs(dialog).dialog_proc,
             reinterpret_cast<LONG_PTR>(&foreign_dialog_proc));
   EXPECT_EQ(SendMessageA(dialog, WM_USER + 1, 0, 0), 42);

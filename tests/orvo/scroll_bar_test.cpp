@@ -54,7 +54,7 @@ TEST_F(scroll_bar_control, arrows_and_visibility) {
   EXPECT_FALSE(arrows_disabled(bar.handle()));
 
   // The test window itself is not shown, so the bar's own WS_VISIBLE bit tells.
-  const auto shown = [&] { return (GetWindowLongA(bar.handle(), GWL_STYLE) & WS_VISIBLE) != 0; };
+  const auto shown = [&] { return (GetWindowLongPtrA(bar.handle(), GWL_STYLE) & WS_VISIBLE) != 0; };
   bar->bar_visible = false;
   EXPECT_FALSE(shown());
   bar->bar_visible = true;

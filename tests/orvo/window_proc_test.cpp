@@ -1,5 +1,5 @@
 // What the library's window and dialog procedures answer: direct results against
-// DWL_MSGRESULT, detached objects, the close check, exceptions from handlers, and run_until.
+// DWLP_MSGRESULT, detached objects, the close check, exceptions from handlers, and run_until.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -29,13 +29,13 @@ struct closing_form : small_form {
 class orvo_window_proc : public form_fixture<closing_form> {};
 
 TEST_F(orvo_window_proc, a_direct_result_message_returns_the_value_and_leaves_dwl_msgresult) {
-  SetWindowLongA(form.handle(), DWL_MSGRESULT, 55);
+  SetWindowLongPtrA(form.handle(), DWLP_MSGRESULT, 55);
   EXPECT_EQ(dialog_result(1234, WM_CTLCOLORSTATIC, form.handle(), true), 1234);
-  EXPECT_EQ(GetWindowLongA(form.handle(), DWL_MSGRESULT), 55);
+  EXPECT_EQ(GetWindowLongPtrA(form.handle(), DWLP_MSGRESULT), 55);
   EXPECT_EQ(dialog_result(77, WM_SIZE, form.handle(), true), TRUE);
-  EXPECT_EQ(GetWindowLongA(form.handle(), DWL_MSGRESULT), 77);
+  EXPECT_EQ(GetWindowLongPtrA(form.handle(), DWLP_MSGRESULT), 77);
   EXPECT_EQ(dialog_result(78, WM_SIZE, form.handle(), false), FALSE);
-  EXPECT_EQ(GetWindowLongA(form.handle(), DWL_MSGRESULT), 78);
+  EXPECT_EQ(GetWindowLongPtrA(form.handle(), DWLP_MSGRESULT), 78);
 }
 
 TEST_F(orvo_window_proc, a_handled_wm_size_puts_the_result_into_dwl_msgresult) {
@@ -45,7 +45,7 @@ TEST_F(orvo_window_proc, a_handled_wm_size_puts_the_result_into_dwl_msgresult) {
     size.result = 5;
   });
   EXPECT_EQ(dlg_proc(form.handle(), WM_SIZE, 0, MAKELPARAM(10, 10)), TRUE);
-  EXPECT_EQ(GetWindowLongA(form.handle(), DWL_MSGRESULT), 5);
+  EXPECT_EQ(GetWindowLongPtrA(form.handle(), DWLP_MSGRESULT), 5);
 }
 
 TEST_F(orvo_window_proc, a_handled_wm_ctlcolorstatic_is_returned_directly) {
@@ -56,9 +56,9 @@ TEST_F(orvo_window_proc, a_handled_wm_ctlcolorstatic_is_returned_directly) {
   form->extra_handlers.push_back([](ev::base& e) {
     if (e.msg == WM_CTLCOLORSTATIC) e.call_default = false;
   });
-  SetWindowLongA(form.handle(), DWL_MSGRESULT, 55);
+  SetWindowLongPtrA(form.handle(), DWLP_MSGRESULT, 55);
   EXPECT_EQ(dlg_proc(form.handle(), WM_CTLCOLORSTATIC, 0, 0), 0x1234);
-  EXPECT_EQ(GetWindowLongA(form.handle(), DWL_MSGRESULT), 55);
+  EXPECT_EQ(GetWindowLongPtrA(form.handle(), DWLP_MSGRESULT), 55);
 }
 
 TEST_F(orvo_window_proc, a_detached_dialog_answers_0_with_dwl_msgresult_0) {
@@ -67,9 +67,9 @@ TEST_F(orvo_window_proc, a_detached_dialog_answers_0_with_dwl_msgresult_0) {
     std::lock_guard<detail::critical_section> g(*form.object()->lock);
     form.object()->alive = false;
   }
-  SetWindowLongA(dialog, DWL_MSGRESULT, 55);
+  SetWindowLongPtrA(dialog, DWLP_MSGRESULT, 55);
   EXPECT_EQ(dlg_proc(dialog, WM_SIZE, 0, 0), 0);
-  EXPECT_EQ(GetWindowLongA(dialog, DWL_MSGRESULT), 0);
+  EXPECT_EQ(GetWindowLongPtrA(dialog, DWLP_MSGRESULT), 0);
   {
     std::lock_guard<detail::critical_section> g(*form.object()->lock);
     form.object()->alive = true;
@@ -155,7 +155,7 @@ const char* answering_class() {
 TEST(orvo_window_proc_plain, a_plain_window_is_subclassed_and_keeps_its_answers) {
   wnd<window_top> w = new_window<window_base>(answering_class(), wnd_init());
   ASSERT_TRUE(w.alive());
-  EXPECT_EQ(GetWindowLongA(w.handle(), GWL_WNDPROC), reinterpret_cast<LONG_PTR>(&wnd_proc));
+  EXPECT_EQ(GetWindowLongPtrA(w.handle(), GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&wnd_proc));
   EXPECT_EQ(SendMessageA(w.handle(), WM_USER + 9, 0, 0), 4711);  // through the old procedure
   // A typed event claimed by a handler answers with its result.
   add_handler<W::ev::timer>(w, [](const W::ev::timer& e) {

@@ -92,13 +92,13 @@ TEST_F(orvo_window, rect_of_a_child_is_relative_to_the_parent_client_area) {
 
 TEST_F(orvo_window, style_round_trip_keeps_both_halves) {
   const std::uint64_t style = window->style;
-  EXPECT_EQ(static_cast<std::uint32_t>(style), static_cast<std::uint32_t>(GetWindowLongA(window.handle(), GWL_STYLE)));
+  EXPECT_EQ(static_cast<std::uint32_t>(style), static_cast<std::uint32_t>(GetWindowLongPtrA(window.handle(), GWL_STYLE)));
   EXPECT_EQ(static_cast<std::uint32_t>(style >> 32),
-            static_cast<std::uint32_t>(GetWindowLongA(window.handle(), GWL_EXSTYLE)));
+            static_cast<std::uint32_t>(GetWindowLongPtrA(window.handle(), GWL_EXSTYLE)));
   window->style = style;
   EXPECT_EQ(window->style.get(), style);
   window->style = style | (std::uint64_t(WS_EX_TOOLWINDOW) << 32);
-  EXPECT_TRUE(GetWindowLongA(window.handle(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  EXPECT_TRUE(GetWindowLongPtrA(window.handle(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
 }
 
 TEST_F(orvo_window, scroll_info_with_an_unknown_bar_reads_the_horizontal_one) {
@@ -112,7 +112,7 @@ TEST_F(orvo_window, scroll_info_with_an_unknown_bar_reads_the_horizontal_one) {
   EXPECT_EQ(v.max, 50);
   EXPECT_EQ(v.pos, 7);
   window->scroll_bar_visible[types::scroll_bar_type::vertical] = false;
-  EXPECT_FALSE(GetWindowLongA(window.handle(), GWL_STYLE) & WS_VSCROLL);
+  EXPECT_FALSE(GetWindowLongPtrA(window.handle(), GWL_STYLE) & WS_VSCROLL);
   window->scroll_bar_enabled[types::scroll_bar_type::horizontal] = false;
   window->scroll_bar_enabled[types::scroll_bar_type::horizontal] = true;
 }

@@ -1,4 +1,5 @@
 #include "formgen/rc_script/parser.hpp"
+#include "formgen/rc_script/script_dialogs.hpp"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,25 @@ TEST(parse_resource_text, reads_the_statements_of_a_dialog) {
         {"CR LF line ends leave no carriage return behind",
          "D DIALOG 0,0,1,1\r\nBEGIN\r\nCONTROL \"\",IDC_X,\"Button\",BS_AUTOCHECKBOX |\r\n WS_TABSTOP,1,1\r\nEND\r\n",
          {"D: IDC_X = control/button bs_autocheckbox ws_tabstop"}},
+        {"every statement keyword, in any case, and unknown ones",
+         "D DIALOG 0,0,1,1\nBEGIN\n"
+         "Auto3State \"a\",I1,1,1\nAUTOCHECKBOX \"a\",I2,1,1\nautoradiobutton \"a\",I3,1,1\n"
+         "CheckBox \"a\",I4,1,1\nComboBox I5,1,1\nCTEXT \"a\",I6,1,1\nDefPushButton \"a\",I7,1,1\n"
+         "EditText I8,1,1\nGROUPBOX \"a\",I9,1,1\nIcon R,I10,1,1\nListBox I11,1,1\nLText \"a\",I12,1,1\n"
+         "PushBox \"a\",I13,1,1\nPUSHBUTTON \"a\",I14,1,1\nRadioButton \"a\",I15,1,1\nRTEXT \"a\",I16,1,1\n"
+         "ScrollBar I17,1,1\nState3 \"a\",I18,1,1\nMenuItem \"a\",I19\nSLIDER \"a\",I20,1,1\n"
+         "LISTBOXES \"a\",I21,1,1\nEND\n",
+         {"D: I1 = auto3state", "D: I2 = autocheckbox", "D: I3 = autoradiobutton", "D: I4 = checkbox",
+          "D: I5 = combobox", "D: I6 = ctext", "D: I7 = defpushbutton", "D: I8 = edittext", "D: I9 = groupbox",
+          "D: I10 = icon", "D: I11 = listbox", "D: I12 = ltext", "D: I13 = pushbox", "D: I14 = pushbutton",
+          "D: I15 = radiobutton", "D: I16 = rtext", "D: I17 = scrollbar", "D: I18 = state3", "D: I19 = menuitem",
+          "D: I20 = slider", "D: I21 = listboxes"}},
+        {"a DIALOG statement inside a block empties the dialog it names, the open one too",
+         "E DIALOG 0,0,1,1\nBEGIN\nLTEXT \"\",IDC_E,1,1,1,1\nEND\n"
+         "D DIALOG 0,0,1,1\nBEGIN\nLTEXT \"\",IDC_A,1,1,1,1\nDIALOG \"x\",E,1\nLTEXT \"\",IDC_B,1,1,1,1\n"
+         "DIALOG \"x\",D,1\nLTEXT \"\",IDC_C,1,1,1,1\nEND\n"
+         "M MENU\nBEGIN\nDIALOG \"x\",F\nEND\n",
+         {"D: D = dialog", "D: IDC_C = ltext"}},
         {"empty script", "", {}},
     };
     for (const auto& c : cases) EXPECT_EQ(dialogs_of(c.script), c.expected) << c.what;
@@ -185,6 +205,27 @@ TEST(parse_resource_text, keeps_only_dialog_entries) {
     EXPECT_EQ(keys, (lines{"IDD_EMPTY dialog", "IDD_FULL dialog"}));
     EXPECT_EQ(items_of(index, {"IDD_EMPTY", "dialog"}), lines{});
     EXPECT_EQ(items_of(index, {"IDD_FULL", "dialog"}), lines{"IDC_A = ltext"});
+}
+
+TEST(script_dialogs, names_stay_valid_when_the_object_moves_and_dialogs_are_found_by_name) {
+    std::string script = "Z DIALOG 0,0,1,1\nBEGIN\nCONTROL \"\",IDC_LONG_IDENTIFIER_NAME,\"Button\",BS_AUTOCHECKBOX |\n"
+                         " WS_TABSTOP,1,1\nEND\nA DIALOG 0,0,1,1\nBEGIN\nLTEXT \"\",IDC_A,1,1,1,1\nEND\n"
+                         "M DIALOG 0,0,1,1\nBEGIN\nEND\n";
+    formgen::script_dialogs read(std::move(script));
+    const formgen::script_dialogs moved(std::move(read));
+    std::vector<std::string> found;
+    for (const formgen::script_dialog& dialog : moved.dialogs()) {
+        found.push_back(std::string(dialog.name()));
+        for (const formgen::dialog_statement statement : dialog)
+            found.push_back(std::string(statement.identifier) + " = " + std::string(statement.kind));
+    }
+    EXPECT_EQ(found, (lines{"A", "IDC_A = ltext", "M", "Z",
+                            "IDC_LONG_IDENTIFIER_NAME = control/button bs_autocheckbox ws_tabstop"}));
+    ASSERT_NE(moved.find("M"), nullptr);
+    EXPECT_EQ(moved.find("M")->size(), 0u);
+    EXPECT_EQ(moved.find("Z")->name(), "Z");
+    EXPECT_EQ(moved.find("B"), nullptr);
+    EXPECT_EQ(moved.find(""), nullptr);
 }
 
 TEST(parse_resource_text, very_long_lines_and_many_dialogs) {

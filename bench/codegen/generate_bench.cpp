@@ -1,0 +1,224 @@
+// formgen-cli generate on a large project, the new program beside an older one in the same run,
+// natively and as formgen-cli.exe under Wine.
+//
+//   generate_bench [--size MB] [--forms N] [--runs N] [--tool PATH] [--baseline PATH]
+//                  [--wine-tool PATH.exe] [--wine-baseline PATH.exe] [--templates DIR] [--keep DIR]
+//
+// The project (default: a 5 MB script as Visual Studio writes it, bench/rc_script/dialog_script.hpp,
+// and 200 declared forms over its dialogs, in a few subfolders) is written once. Each program
+// then runs --runs times (default 5) in turns, in two cases:
+//   - changed: every form file is put back to its declaration (and its companion emptied)
+//     before the run, so the run writes all of them;
+//   - unchanged: the run right after, which only reads, compares and writes nothing.
+// Printed: median wall time per program and case, and the ratio old / new. Wine programs run
+// with the WINEPREFIX of the environment (scripts/env.sh); the Wine server is started before
+// the first timed run. Nothing here judges a time.
+#include "dialog_script.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct options {
+    double size_mb = 5;
+    int forms = 200;
+    int runs = 5;
+    std::string tool, baseline, wine_tool, wine_baseline, templates, keep;
+};
+
+bool write_file(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && ok;
+}
+
+std::string folder_of_program() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return ".";
+    const std::string text(path, static_cast<std::size_t>(n));
+    return text.substr(0, text.find_last_of('/'));
+}
+
+// Runs the command with its output thrown away; the wall time in seconds, or -1 on failure.
+double run(const std::vector<std::string>& command) {
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        dup2(null, 2);
+        std::vector<char*> argv;
+        for (const std::string& a : command) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? wall : -1;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+struct form_file {
+    std::string path;
+    std::string declaration;
+};
+
+struct program {
+    std::string label;
+    std::vector<std::string> command;
+    std::vector<double> changed, unchanged;
+    int failures = 0;
+};
+
+std::string load_average() {
+    char text[128] = "?";
+    std::FILE* file = std::fopen("/proc/loadavg", "r");
+    if (file) {
+        if (!std::fgets(text, sizeof text, file)) text[0] = 0;
+        std::fclose(file);
+    }
+    std::string result = text;
+    if (!result.empty() && result.back() == '\n') result.pop_back();
+    return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "generate_bench: %s needs a value\n", a.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (a == "--size") o.size_mb = std::atof(value().c_str());
+        else if (a == "--forms") o.forms = std::max(1, std::atoi(value().c_str()));
+        else if (a == "--runs") o.runs = std::max(1, std::atoi(value().c_str()));
+        else if (a == "--tool") o.tool = value();
+        else if (a == "--baseline") o.baseline = value();
+        else if (a == "--wine-tool") o.wine_tool = value();
+        else if (a == "--wine-baseline") o.wine_baseline = value();
+        else if (a == "--templates") o.templates = value();
+        else if (a == "--keep") o.keep = value();
+        else {
+            std::fprintf(stderr, "usage: generate_bench [--size MB] [--forms N] [--runs N] [--tool PATH] "
+                                 "[--baseline PATH] [--wine-tool PATH.exe] [--wine-baseline PATH.exe] "
+                                 "[--templates DIR] [--keep DIR]\n");
+            return 2;
+        }
+    }
+    if (o.tool.empty()) o.tool = folder_of_program() + "/formgen-cli";
+    if (o.templates.empty()) o.templates = folder_of_program() + "/orvo_templates";
+
+    std::string work = o.keep;
+    if (work.empty()) {
+        char folder[] = "/tmp/generate_bench.XXXXXX";
+        if (!mkdtemp(folder)) return 1;
+        work = folder;
+    }
+    const std::string project = work + "/project";
+    mkdir(work.c_str(), 0755);
+    mkdir(project.c_str(), 0755);
+
+    // The project: script, resource header, project file, forms in four subfolders.
+    const bench::generated_script script = bench::generate_dialog_script(
+        static_cast<std::size_t>(o.size_mb * 1e6), bench::script_form::as_written);
+    bool written = write_file(project + "/app.rc", script.script) && write_file(project + "/resource.h", script.header) &&
+                   write_file(project + "/app.vcproj", "<VisualStudioProject/>\n");
+    std::vector<form_file> forms;
+    for (int f = 0; f < o.forms; ++f) {
+        const std::string folder = project + "/forms" + std::to_string(f % 4);
+        mkdir(folder.c_str(), 0755);
+        // Dialogs spread over the whole script.
+        const std::size_t dialog = static_cast<std::size_t>(f) * script.dialogs / static_cast<std::size_t>(o.forms);
+        const std::string path = folder + "/page" + std::to_string(dialog) + "_form_resource.h";
+        forms.push_back({path, "// IDD_PAGE_" + std::to_string(dialog) + "\n"});
+    }
+    const auto reset_forms = [&forms] {
+        bool ok = true;
+        for (const form_file& form : forms)
+            ok = write_file(form.path, form.declaration) && write_file(form.path + ".hpp", "") && ok;
+        return ok;
+    };
+    written = reset_forms() && written;
+    if (!written) {
+        std::fprintf(stderr, "generate_bench: cannot write the project into %s\n", work.c_str());
+        return 1;
+    }
+
+    std::vector<program> programs;
+    programs.push_back({"formgen-cli (native)", {o.tool, "generate", project, "--templates", o.templates}, {}, {}, 0});
+    if (!o.baseline.empty())
+        programs.push_back(
+            {"formgen-cli (native, baseline)", {o.baseline, "generate", project, "--templates", o.templates}, {}, {}, 0});
+    const std::string wine_project = "Z:" + project;
+    const std::string wine_templates = "Z:" + o.templates;
+    if (!o.wine_tool.empty())
+        programs.push_back({"formgen-cli.exe (Wine)",
+                            {"wine", o.wine_tool, "generate", wine_project, "--templates", wine_templates}, {}, {}, 0});
+    if (!o.wine_baseline.empty())
+        programs.push_back({"formgen-cli.exe (Wine, baseline)",
+                            {"wine", o.wine_baseline, "generate", wine_project, "--templates", wine_templates}, {}, {}, 0});
+    if (!o.wine_tool.empty() || !o.wine_baseline.empty()) run({"wineserver", "-p"});  // a running server
+
+    std::printf("generate_bench: %zu MB script, %zu dialogs, %d forms, %d runs each; load average %s\n",
+                script.script.size() / 1000000, script.dialogs, o.forms, o.runs, load_average().c_str());
+    for (int r = 0; r < o.runs; ++r) {
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            program& each = programs[(p + static_cast<std::size_t>(r)) % programs.size()];
+            if (!reset_forms()) return 1;
+            const double changed = run(each.command);
+            const double unchanged = run(each.command);
+            if (changed < 0 || unchanged < 0) {
+                ++each.failures;
+                continue;
+            }
+            each.changed.push_back(changed);
+            each.unchanged.push_back(unchanged);
+        }
+    }
+    std::printf("  %-34s %12s %12s\n", "program", "changed s", "unchanged s");
+    for (const program& p : programs) {
+        if (p.changed.empty()) {
+            std::printf("  %-34s failed\n", p.label.c_str());
+            continue;
+        }
+        std::printf("  %-34s %12.3f %12.3f\n", p.label.c_str(), median(p.changed), median(p.unchanged));
+    }
+    // The ratios: each baseline beside the program of the same platform.
+    for (std::size_t p = 0; p + 1 < programs.size(); ++p) {
+        const program& now = programs[p];
+        const program& old = programs[p + 1];
+        if (old.label.find("baseline") == std::string::npos || now.changed.empty() || old.changed.empty()) continue;
+        std::printf("  %s: baseline / new = %.2fx changed, %.2fx unchanged\n", now.label.c_str(),
+                    median(old.changed) / median(now.changed), median(old.unchanged) / median(now.unchanged));
+    }
+    std::printf("load average at the end: %s\n", load_average().c_str());
+    if (o.keep.empty()) {
+        const std::string remove = "rm -rf '" + work + "'";
+        if (std::system(remove.c_str()) != 0) std::fprintf(stderr, "generate_bench: %s left behind\n", work.c_str());
+    }
+    return 0;
+}

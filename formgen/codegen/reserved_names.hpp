@@ -1,0 +1,15 @@
+#pragma once
+// Names that neither a member of a generated form class nor the class itself can take as
+// they are: C++ keywords, the names the generated code relies on, the handlers it declares,
+// the control classes, and the lower-case object-like macros of the Windows headers.
+#include <set>
+#include <string>
+
+namespace formgen {
+
+// The fixed names (the numbered <dlgs.h> names are matched by pattern in is_reserved_name).
+const std::set<std::string>& reserved_names();
+
+bool is_reserved_name(const std::string& name);
+
+}  // namespace formgen

@@ -1,0 +1,422 @@
+#include "formgen/codegen/script_files.hpp"
+
+#include "formgen/file_system/file_system.hpp"
+#include "formgen/rc_script/text_helpers.hpp"
+
+#include <cctype>
+#include <set>
+#include <sstream>
+
+namespace formgen {
+namespace {
+
+bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool is_name_start(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u < 0x80 && (std::isalpha(u) || c == '_');
+}
+bool is_name_char(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u < 0x80 && (std::isalnum(u) || c == '_');
+}
+
+std::string last_component(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+std::string extension_of(const std::string& path) {
+    const std::string name = last_component(path);
+    const std::size_t dot = name.find_last_of('.');
+    return dot == std::string::npos ? std::string() : to_lower(name.substr(dot));
+}
+
+bool is_resource_file(const std::string& path) {
+    const std::string extension = extension_of(path);
+    return extension == ".rc" || extension == ".rc2" || extension == ".dlg";
+}
+
+// Files a C++ translation unit can include: what resource scripts name as headers.
+bool is_header_file(const std::string& path) {
+    static const char* const extensions[] = {"", ".h", ".hh", ".hpp", ".hxx", ".hm", ".rh", ".inl"};
+    const std::string extension = extension_of(path);
+    for (const char* e : extensions)
+        if (extension == e) return true;
+    return false;
+}
+
+// Headers of the platform and of its class libraries, which resource scripts include for the
+// style and identifier names, and which no generated code needs from the project.
+bool is_platform_header(const std::string& path) {
+    static const std::set<std::string> names = {
+        "windows.h", "winres.h", "winresrc.h", "afxres.h", "winuser.h", "winuser.rh", "commctrl.h",
+        "commctrl.rh", "richedit.h", "dlgs.h", "winver.h", "verrsrc.h", "ntverp.h", "winnt.h",
+        "winnt.rh", "dde.h", "dde.rh", "prsht.h", "shellapi.h", "shlobj.h", "mmsystem.h", "wingdi.h",
+        "winbase.h", "windef.h", "winnls.h", "winerror.h", "winspool.h", "atlres.h", "atlresce.h",
+        "afxribbonres.h", "commdlg.h", "cderr.h", "olectl.h", "ole2.h", "common.ver", "winioctl.h",
+    };
+    return names.count(to_lower(last_component(path))) != 0;
+}
+
+// `# include "name"` / `#include <name>`: the name and whether it was quoted.
+bool read_include(const std::string& line, std::string& name, bool& quoted) {
+    std::size_t i = 0;
+    while (i < line.size() && is_space(line[i])) ++i;
+    if (i == line.size() || line[i] != '#') return false;
+    ++i;
+    while (i < line.size() && is_space(line[i])) ++i;
+    if (line.compare(i, 7, "include") != 0) return false;
+    i += 7;
+    while (i < line.size() && is_space(line[i])) ++i;
+    if (i == line.size() || (line[i] != '"' && line[i] != '<')) return false;
+    const char close = line[i] == '"' ? '"' : '>';
+    const std::size_t end = line.find(close, i + 1);
+    if (end == std::string::npos) return false;
+    quoted = close == '"';
+    name = line.substr(i + 1, end - i - 1);
+    // A path written with doubled backslashes, as some scripts do, is the same path.
+    replace_all(name, "\\\\", "/");
+    replace_all(name, "\\", "/");
+    return !name.empty();
+}
+
+// `#define NAME text` of an object-like macro (a "(" right after the name: function-like).
+bool read_define(const std::string& line, std::string& name, std::string& text) {
+    std::size_t i = 0;
+    while (i < line.size() && is_space(line[i])) ++i;
+    if (i == line.size() || line[i] != '#') return false;
+    ++i;
+    while (i < line.size() && is_space(line[i])) ++i;
+    if (line.compare(i, 6, "define") != 0) return false;
+    i += 6;
+    if (i == line.size() || !is_space(line[i])) return false;
+    while (i < line.size() && is_space(line[i])) ++i;
+    if (i == line.size() || !is_name_start(line[i])) return false;
+    const std::size_t start = i;
+    while (i < line.size() && is_name_char(line[i])) ++i;
+    name = line.substr(start, i - start);
+    if (i < line.size() && line[i] == '(') return false;
+    text = line.substr(i);
+    for (const char* comment : {"//", "/*"}) {
+        const std::size_t at = text.find(comment);
+        if (at != std::string::npos) text.erase(at);
+    }
+    trim(text);
+    return true;
+}
+
+std::string path_key(const std::string& path) { return to_lower(path); }
+
+class loader {
+ public:
+    explicit loader(loaded_script& script) : script_(script) {}
+
+    bool load_resource_file(const std::string& path, std::string& out, bool main) {
+        std::string text;
+        if (!fs::read_text(path, text)) return !main;
+        seen_resource_files_.insert(path_key(path));
+        if (!main) script_.files.push_back(path);
+        std::istringstream lines(text);
+        std::string line, name;
+        bool quoted = false;
+        while (std::getline(lines, line)) {
+            out += line;
+            out += '\n';
+            if (read_include(line, name, quoted)) {
+                if (quoted) include_from_script(folder_of(path), name, out);
+            } else {
+                std::string value;
+                if (read_define(line, name, value)) script_.script_macros.emplace(name, value);
+            }
+        }
+        return true;
+    }
+
+ private:
+    void include_from_script(const std::string& folder, const std::string& name, std::string& out) {
+        if (is_platform_header(name)) return;
+        const std::string path = resolve_path(folder, name);
+        if (is_resource_file(name)) {
+            // The included text follows the #include line, which the reader drops, and ends with
+            // an empty line: a statement of either file never runs on into the other.
+            if (seen_resource_files_.count(path_key(path)) != 0 || !fs::exists(path)) return;
+            load_resource_file(path, out, false);
+            out += '\n';
+            return;
+        }
+        if (!is_header_file(name)) return;
+        const bool found = fs::exists(path) && !fs::is_folder(path);
+        const std::string key = found ? path_key(path) : "?" + name;
+        if (!listed_headers_.insert(key).second) return;
+        script_.headers.push_back(script_header{name, found ? path : std::string()});
+        if (found)
+            read_header(path);
+        else
+            script_.headers_complete = false;
+    }
+
+    void read_header(const std::string& path) {
+        if (!read_headers_.insert(path_key(path)).second) return;
+        std::string text;
+        if (!fs::read_text(path, text)) {
+            script_.headers_complete = false;
+            return;
+        }
+        script_.files.push_back(path);
+        std::istringstream lines(text);
+        std::string line, name, value;
+        bool quoted = false;
+        while (std::getline(lines, line)) {
+            if (read_define(line, name, value)) {
+                script_.header_macros.emplace(name, value);
+            } else if (read_include(line, name, quoted) && quoted && !is_platform_header(name) &&
+                       is_header_file(name)) {
+                const std::string included = resolve_path(folder_of(path), name);
+                if (fs::exists(included))
+                    read_header(included);
+                else
+                    script_.headers_complete = false;
+            }
+        }
+    }
+
+    loaded_script& script_;
+    std::set<std::string> seen_resource_files_;
+    std::set<std::string> listed_headers_;
+    std::set<std::string> read_headers_;
+};
+
+// A small recursive-descent evaluator over the macro tables.
+class evaluator {
+ public:
+    evaluator(const loaded_script& script, const std::string& text, int depth)
+        : script_(script), text_(text), depth_(depth) {}
+
+    bool evaluate(long long& value) {
+        if (depth_ > 32 || !bit_or(value)) return false;
+        skip_space();
+        return at_ == text_.size();
+    }
+
+ private:
+    void skip_space() {
+        while (at_ < text_.size() && is_space(text_[at_])) ++at_;
+    }
+    bool take(const char* token) {
+        skip_space();
+        const std::size_t length = std::char_traits<char>::length(token);
+        if (text_.compare(at_, length, token) != 0) return false;
+        // "|" is not the start of "||", "<<" not of "<<=": such texts are not evaluated.
+        if (at_ + length < text_.size() && std::string("|&<>=").find(text_[at_ + length]) != std::string::npos &&
+            length == 1)
+            return false;
+        at_ += length;
+        return true;
+    }
+    bool bit_or(long long& value) {
+        if (!bit_and(value)) return false;
+        long long right = 0;
+        while (take("|")) {
+            if (!bit_and(right)) return false;
+            value |= right;
+        }
+        return true;
+    }
+    bool bit_and(long long& value) {
+        if (!shift(value)) return false;
+        long long right = 0;
+        while (take("&")) {
+            if (!shift(right)) return false;
+            value &= right;
+        }
+        return true;
+    }
+    bool shift(long long& value) {
+        if (!additive(value)) return false;
+        long long right = 0;
+        for (;;) {
+            if (take("<<")) {
+                if (!additive(right) || right < 0 || right > 62) return false;
+                value = static_cast<long long>(static_cast<unsigned long long>(value) << right);
+            } else if (take(">>")) {
+                if (!additive(right) || right < 0 || right > 62) return false;
+                value >>= right;
+            } else {
+                return true;
+            }
+        }
+    }
+    bool additive(long long& value) {
+        if (!multiplicative(value)) return false;
+        long long right = 0;
+        for (;;) {
+            if (take("+")) {
+                if (!multiplicative(right)) return false;
+                value += right;
+            } else if (take("-")) {
+                if (!multiplicative(right)) return false;
+                value -= right;
+            } else {
+                return true;
+            }
+        }
+    }
+    bool multiplicative(long long& value) {
+        if (!unary(value)) return false;
+        long long right = 0;
+        while (take("*")) {
+            if (!unary(right)) return false;
+            value *= right;
+        }
+        return true;
+    }
+    bool unary(long long& value) {
+        if (take("-")) {
+            if (!unary(value)) return false;
+            value = -value;
+            return true;
+        }
+        if (take("+")) return unary(value);
+        if (take("~")) {
+            if (!unary(value)) return false;
+            value = ~value;
+            return true;
+        }
+        return primary(value);
+    }
+    bool primary(long long& value) {
+        skip_space();
+        if (at_ == text_.size()) return false;
+        if (text_[at_] == '(') {
+            ++at_;
+            if (!bit_or(value)) return false;
+            return take(")");
+        }
+        if (std::isdigit(static_cast<unsigned char>(text_[at_]))) return number(value);
+        if (is_name_start(text_[at_])) {
+            const std::size_t start = at_;
+            while (at_ < text_.size() && is_name_char(text_[at_])) ++at_;
+            const std::string name = text_.substr(start, at_ - start);
+            for (const macro_table* table : {&script_.header_macros, &script_.script_macros}) {
+                const auto found = table->find(name);
+                if (found != table->end()) return evaluator(script_, found->second, depth_ + 1).evaluate(value);
+            }
+            // The one platform identifier projects define their controls by.
+            if (name == "IDC_STATIC") {
+                value = -1;
+                return true;
+            }
+        }
+        return false;
+    }
+    bool number(long long& value) {
+        int base = 10;
+        if (text_[at_] == '0' && at_ + 1 < text_.size() && (text_[at_ + 1] == 'x' || text_[at_ + 1] == 'X')) {
+            base = 16;
+            at_ += 2;
+        } else if (text_[at_] == '0') {
+            base = 8;
+        }
+        unsigned long long result = 0;
+        std::size_t digits = 0;
+        for (; at_ < text_.size(); ++at_, ++digits) {
+            const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text_[at_])));
+            int digit = -1;
+            if (c >= '0' && c <= '9') digit = c - '0';
+            else if (c >= 'a' && c <= 'f') digit = 10 + c - 'a';
+            if (digit < 0 || digit >= base) break;
+            result = result * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
+        }
+        if (digits == 0 && base == 16) return false;
+        while (at_ < text_.size() && std::string("uUlL").find(text_[at_]) != std::string::npos) ++at_;
+        if (at_ < text_.size() && is_name_char(text_[at_])) return false;
+        value = static_cast<long long>(result);
+        return true;
+    }
+
+    const loaded_script& script_;
+    const std::string& text_;
+    int depth_;
+    std::size_t at_ = 0;
+};
+
+bool is_absolute(const std::string& path) {
+    return (!path.empty() && path[0] == '/') ||
+           (path.size() > 1 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0])));
+}
+
+std::vector<std::string> components(const std::string& path) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t slash = path.find('/', start);
+        parts.push_back(path.substr(start, slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return parts;
+}
+
+}  // namespace
+
+bool load_script(const std::string& path, loaded_script& script) {
+    script = loaded_script();
+    script.path = path;
+    loader reader(script);
+    std::string text;
+    if (!reader.load_resource_file(path, text, true)) return false;
+    script.text = std::move(text);
+    return true;
+}
+
+symbol_place place_of(const loaded_script& script, const std::string& name) {
+    if (script.header_macros.count(name) != 0) return symbol_place::header;
+    if (script.script_macros.count(name) != 0) return symbol_place::script_only;
+    return symbol_place::nowhere;
+}
+
+bool integer_value(const loaded_script& script, const std::string& expression, long long& value) {
+    return evaluator(script, expression, 0).evaluate(value);
+}
+
+std::string folder_of(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+std::string resolve_path(const std::string& folder, const std::string& relative) {
+    std::string path = relative;
+    replace_all(path, "\\", "/");
+    if (!is_absolute(path)) path = folder + "/" + path;
+    std::vector<std::string> kept;
+    const std::vector<std::string> parts = components(path);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        if (i == 0) {
+            kept.push_back(part);   // "" of a leading slash, a drive, or a first name
+        } else if (part.empty() || part == ".") {
+            continue;
+        } else if (part == ".." && kept.size() > 1 && kept.back() != "..") {
+            kept.pop_back();
+        } else if (part == ".." && kept.size() == 1 && (kept[0].empty() || kept[0].back() == ':')) {
+            continue;   // above the root is the root
+        } else {
+            kept.push_back(part);
+        }
+    }
+    std::string result;
+    for (std::size_t i = 0; i < kept.size(); ++i) result += (i == 0 ? "" : "/") + kept[i];
+    return result.empty() ? std::string("/") : result;
+}
+
+std::string relative_path(const std::string& folder, const std::string& file) {
+    const std::vector<std::string> from = components(resolve_path(folder, "."));
+    const std::vector<std::string> to = components(resolve_path(folder, file));
+    // Drive letters compare without case; another drive (or root) gives the absolute path.
+    if (from.empty() || to.empty() || to_lower(from[0]) != to_lower(to[0])) return resolve_path(folder, file);
+    std::size_t common = 1;
+    while (common < from.size() && common + 1 < to.size() && from[common] == to[common]) ++common;
+    std::string result;
+    for (std::size_t i = common; i < from.size(); ++i) result += "../";
+    for (std::size_t i = common; i < to.size(); ++i) result += to[i] + (i + 1 < to.size() ? "/" : "");
+    return result;
+}
+
+}  // namespace formgen

@@ -1,0 +1,55 @@
+#pragma once
+// A resource script as the generator reads it, with what it includes.
+//
+// The script's quoted #include lines name two kinds of file:
+// - resource files (.rc, .rc2, .dlg): their text takes the place of the include, followed
+//   relative to the including file, each file once (an include of a file already read, or of
+//   the script itself, is dropped, so a loop of includes ends);
+// - headers (resource.h, resrc1.h, resource.hm, app.rh, ...): the generated code includes the
+//   script's own ones, and their object-like #define lines give the identifiers' values.
+// Platform headers (<windows.h>, "winres.h", "afxres.h", ...) are neither.
+#include <map>
+#include <string>
+#include <vector>
+
+namespace formgen {
+
+// Object-like macros: name -> replacement text (comments removed, trimmed); the first
+// definition of a name wins.
+using macro_table = std::map<std::string, std::string>;
+
+struct script_header {
+    std::string written;   // as the include line names it, backslashes made slashes
+    std::string path;      // the file, generic absolute; empty when it was not found
+};
+
+struct loaded_script {
+    std::string path;                      // the main script
+    std::string text;                      // its text with the included resource files in place
+    std::vector<std::string> files;        // every other file read: included resource files, headers
+    std::vector<script_header> headers;    // the scripts' own quoted headers, in include order, once each
+    macro_table header_macros;             // #defines of those headers and of the headers they include
+    macro_table script_macros;             // #defines of the resource files themselves
+    bool headers_complete = true;          // every header named was found and read
+};
+
+// False when the main script cannot be read; included files that cannot be read are left out.
+bool load_script(const std::string& path, loaded_script& script);
+
+// Where an identifier is defined, as far as the generated code is concerned.
+enum class symbol_place { header, script_only, nowhere };
+symbol_place place_of(const loaded_script& script, const std::string& name);
+
+// The integer value of a name or an expression over literals, names, parentheses and the
+// operators + - * | & << >> ~ (macros looked up in the headers, then the scripts). False when
+// it is anything else or unknown.
+bool integer_value(const loaded_script& script, const std::string& expression, long long& value);
+
+// Lexical path helpers on generic paths (forward slashes).
+std::string folder_of(const std::string& path);
+// `relative` (slashes or backslashes) taken from `folder` unless absolute; "." and ".." resolved.
+std::string resolve_path(const std::string& folder, const std::string& relative);
+// The path of `file` as seen from `folder` ("../resource.h"); `file` itself on another drive.
+std::string relative_path(const std::string& folder, const std::string& file);
+
+}  // namespace formgen

@@ -1,0 +1,157 @@
+// The form model as the script's files define it: the headers a form includes, identifiers
+// worth -1 or 0xFFFF, dialogs named by a string, identifiers only the script defines, class
+// names made from form names, and members clear of the generated handlers.
+#include "formgen/codegen/form_model.hpp"
+
+#include "codegen/scratch_folder.hpp"
+#include "formgen/rc_script/parser.hpp"
+
+#include <gtest/gtest.h>
+
+namespace formgen {
+namespace {
+
+using test_support::scratch_folder;
+
+struct built {
+    bool ok = false;
+    form_model model;
+    std::string problem;
+};
+
+// Loads `script_file` of the folder and builds the form of `form_file` over `dialog_id`.
+built build(const scratch_folder& folder, const std::string& script_file, const std::string& form_file,
+            const std::string& dialog_id, const event_table& events = {{"button", {"clicked", "focus"}}}) {
+    loaded_script script;
+    EXPECT_TRUE(load_script(folder.path() + "/" + script_file, script));
+    const resource_index index = parse_resource_text(script.text);
+    const form_source source{folder.path() + "/" + form_file, folder.path() + "/" + form_file + ".hpp", dialog_id};
+    built result;
+    result.ok = build_form_model(source, script, index, events, result.model, result.problem);
+    return result;
+}
+
+std::vector<std::string> members_of(const form_model& model) {
+    std::vector<std::string> members;
+    for (const control_entry& control : model.controls) members.push_back(control.member + "=" + control.id_expression);
+    return members;
+}
+
+TEST(form_model_includes, the_scripts_own_headers_as_paths_from_the_form_folder) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> files;   // path, text
+        const char* form_file;
+        std::vector<std::string> includes;
+    } cases[] = {
+        {"named_otherwise",
+         {{"app.rc", "#include \"resrc1.h\"\n#include \"winres.h\"\n#include <windows.h>\n"},
+          {"resrc1.h", "#define IDD_X 100\n"}},
+         "main_form_resource.h", {"resrc1.h"}},
+        {"form_in_subfolder",
+         {{"app.rc", "#include \"resource.h\"\n#include \"resource.hm\"\n#include \"app.rh\"\n"},
+          {"resource.h", "#define IDD_X 100\n"}, {"resource.hm", ""}, {"app.rh", ""}},
+         "forms/deep/main_form_resource.h", {"../../resource.h", "../../resource.hm", "../../app.rh"}},
+        {"header_one_folder_up",
+         {{"res/app.rc", "#include \"..\\\\include\\\\ids.h\"\n"}, {"include/ids.h", "#define IDD_X 100\n"}},
+         "ui/main_form_resource.h", {"../include/ids.h"}},
+        {"header_not_found_as_written",
+         {{"app.rc", "#include \"gen/version.h\"\n"}}, "main_form_resource.h", {"gen/version.h"}},
+        {"none_named_resource_h_beside_the_script",
+         {{"res/app.rc", "#include \"afxres.h\"\n"}, {"res/resource.h", "#define IDD_X 100\n"}},
+         "main_form_resource.h", {"res/resource.h"}},
+        {"none_named_no_resource_h", {{"app.rc", ""}}, "forms/main_form_resource.h", {"resource.h"}},
+    };
+    for (const auto& c : cases) {
+        scratch_folder folder(std::string("form_model_includes_") + c.name);
+        std::string script_file;
+        for (const auto& file : c.files) {
+            folder.write(file.first, std::string(file.second) + "IDD_X DIALOG 0, 0, 10, 10\nBEGIN\nEND\n");
+            if (script_file.empty()) script_file = file.first;
+        }
+        const built b = build(folder, script_file, c.form_file, "IDD_X");
+        EXPECT_TRUE(b.ok) << c.name << ": " << b.problem;
+        EXPECT_EQ(b.model.resource_includes, c.includes) << c.name;
+    }
+}
+
+TEST(form_model_identifiers, static_values_script_definitions_and_string_names) {
+    scratch_folder folder("form_model_identifiers");
+    folder.write("resource.h",
+                 "#define IDD_MAIN 100\n#define IDS_STATIC -1\n#define IDT_FILEDESC 65535\n#define IDC_HEXSTATIC 0xFFFF\n"
+                 "#define IDC_LABEL IDC_STATIC\n#define IDC_NAME 1001\n");
+    folder.write("app.rc",
+                 "#include \"resource.h\"\n#define IDC_LOCAL 1500\n#define IDD_LOCAL 300\n#define IDC_ODD sizeof(int)\n"
+                 "IDD_MAIN DIALOGEX 0, 0, 100, 100\nBEGIN\n"
+                 "  LTEXT \"a\", IDS_STATIC, 1, 1, 10, 10\n  LTEXT \"b\", IDT_FILEDESC, 1, 1, 10, 10\n"
+                 "  LTEXT \"c\", IDC_HEXSTATIC, 1, 1, 10, 10\n  LTEXT \"d\", IDC_LABEL, 1, 1, 10, 10\n"
+                 "  EDITTEXT IDC_NAME, 1, 1, 10, 10\n  PUSHBUTTON \"e\", IDC_LOCAL, 1, 1, 10, 10\n"
+                 "  DEFPUSHBUTTON \"OK\", IDOK, 1, 1, 10, 10\nEND\n"
+                 "IDD_LOCAL DIALOG 0, 0, 10, 10\nBEGIN\nEND\n"
+                 "About DIALOG 0, 0, 10, 10\nBEGIN\n  PUSHBUTTON \"OK\", IDOK, 1, 1, 10, 10\nEND\n"
+                 "IDD_ODD DIALOG 0, 0, 10, 10\nBEGIN\n  PUSHBUTTON \"x\", IDC_ODD, 1, 1, 10, 10\nEND\n"
+                 "101 DIALOG 0, 0, 10, 10\nBEGIN\nEND\n");
+
+    built b = build(folder, "app.rc", "main_form_resource.h", "IDD_MAIN");
+    ASSERT_TRUE(b.ok) << b.problem;
+    EXPECT_FALSE(b.model.dialog_named_by_string);
+    EXPECT_EQ(members_of(b.model), (std::vector<std::string>{"name=IDC_NAME", "local=1500", "ok=1"}));
+
+    b = build(folder, "app.rc", "about_form_resource.h", "About");
+    ASSERT_TRUE(b.ok) << b.problem;
+    EXPECT_TRUE(b.model.dialog_named_by_string);
+    b = build(folder, "app.rc", "numbered_form_resource.h", "101");
+    ASSERT_TRUE(b.ok) << b.problem;
+    EXPECT_FALSE(b.model.dialog_named_by_string);
+
+    b = build(folder, "app.rc", "local_form_resource.h", "IDD_LOCAL");
+    EXPECT_FALSE(b.ok);
+    EXPECT_EQ(b.problem, "the dialog identifier IDD_LOCAL is defined in the resource script, which the generated "
+                         "code cannot include: define it in a header the script includes");
+    b = build(folder, "app.rc", "odd_form_resource.h", "IDD_ODD");
+    EXPECT_FALSE(b.ok);
+    EXPECT_NE(b.problem.find("the control identifier IDC_ODD is defined in the resource script"), std::string::npos)
+        << b.problem;
+}
+
+TEST(form_model_identifiers, a_name_no_header_defines_is_a_number_while_a_header_is_missing) {
+    scratch_folder folder("form_model_missing_header");
+    folder.write("app.rc", "#include \"gen/ids.h\"\nABOUT DIALOG 0, 0, 10, 10\nBEGIN\nEND\n");
+    const built b = build(folder, "app.rc", "about_form_resource.h", "ABOUT");
+    ASSERT_TRUE(b.ok) << b.problem;
+    EXPECT_FALSE(b.model.dialog_named_by_string);
+}
+
+TEST(form_model_names, members_clear_of_the_handlers_of_the_event_table_in_use) {
+    scratch_folder folder("form_model_handlers");
+    folder.write("app.rc",
+                 "IDD_X DIALOG 0, 0, 10, 10\nBEGIN\n  PUSHBUTTON \"a\", IDC_ON_CLICKED, 1, 1, 10, 10\n"
+                 "  PUSHBUTTON \"b\", IDC_ON_PRESSED, 1, 1, 10, 10\n  PUSHBUTTON \"c\", IDC_ON_FOCUS, 1, 1, 10, 10\n"
+                 "  PUSHBUTTON \"d\", IDC_ON_SEL_CHANGE, 1, 1, 10, 10\n  PUSHBUTTON \"e\", IDC_EXCEPTION_INFO, 1, 1, 10, 10\nEND\n");
+    // "pressed" is an event of this table only; sel_change one of the shipped table only.
+    const built b = build(folder, "app.rc", "x_form_resource.h", "IDD_X", {{"button", {"clicked", "pressed"}}});
+    ASSERT_TRUE(b.ok) << b.problem;
+    EXPECT_EQ(members_of(b.model),
+              (std::vector<std::string>{"on_clicked_=IDC_ON_CLICKED", "on_pressed_=IDC_ON_PRESSED",
+                                        "on_focus_=IDC_ON_FOCUS", "on_sel_change_=IDC_ON_SEL_CHANGE",
+                                        "exception_info_=IDC_EXCEPTION_INFO"}));
+}
+
+TEST(form_class_name, is_the_form_name_when_it_can_be_and_a_sound_name_otherwise) {
+    const struct {
+        const char* form;
+        const char* form_class;
+    } cases[] = {
+        {"about", "about"},         {"Main_Window", "Main_Window"}, {"_private", "_private"},
+        {"edit", "edit_form"},      {"button", "button_form"},      {"list_ctrl", "list_ctrl_form"},
+        {"wnd", "wnd_form"},        {"form", "form_form"},          {"orvo", "orvo_form"},
+        {"new", "new_form"},        {"near", "near_form"},          {"on_clicked", "on_clicked_form"},
+        {"new-form", "new_form"},   {"2nd", "form_2nd"},            {"my form", "my_form"},
+        {"a..b", "a_b"},            {"-x", "form_x"},               {"", "form_form"},
+        {"caf\xc3\xa9", "caf_"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(form_class_name(c.form), c.form_class) << c.form;
+}
+
+}  // namespace
+}  // namespace formgen
