@@ -113,18 +113,33 @@ class loader {
         if (!fs::read_text(path, text)) return !main;
         seen_resource_files_.insert(path_key(path));
         if (!main) script_.files.push_back(path);
-        std::istringstream lines(text);
-        std::string line, name;
+        // Only preprocessor lines matter here: the text goes to `out` in runs between includes.
+        std::string line, name, value;
         bool quoted = false;
-        while (std::getline(lines, line)) {
-            out += line;
-            out += '\n';
-            if (read_include(line, name, quoted)) {
-                if (quoted) include_from_script(folder_of(path), name, out);
-            } else {
-                std::string value;
-                if (read_define(line, name, value)) script_.script_macros.emplace(name, value);
+        std::size_t copied = 0;
+        for (std::size_t start = 0; start < text.size();) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            std::size_t first = start;
+            while (first < end && (text[first] == ' ' || text[first] == '\t')) ++first;
+            if (first < end && text[first] == '#') {
+                line.assign(text, first, end - first);
+                if (read_include(line, name, quoted)) {
+                    if (quoted && is_resource_file(name)) {
+                        out.append(text, copied, end - copied);
+                        out += '\n';
+                        copied = end < text.size() ? end + 1 : end;
+                    }
+                    if (quoted) include_from_script(folder_of(path), name, out);
+                } else if (read_define(line, name, value)) {
+                    script_.script_macros.emplace(name, value);
+                }
             }
+            start = end + 1;
+        }
+        if (copied < text.size()) {
+            out.append(text, copied, std::string::npos);
+            if (text.back() != '\n') out += '\n';
         }
         return true;
     }
