@@ -5,6 +5,7 @@
 // whether an address seen by a hook or a procedure is one of ours.
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include "orvo/core/dialog_name.hpp"
@@ -22,6 +23,10 @@ struct wnd_callback : wnd_init {
   create_window_base* creator;  // not owned
   std::string class_name;
   bool done = false;
+  bool modal = false;  // a dialog run by DialogBoxParamA
+  // What the creator, apply_init or on_init threw: the creating function destroys the window
+  // and throws it again to its caller.
+  std::exception_ptr failure;
 };
 
 struct form_callback : wnd_callback {

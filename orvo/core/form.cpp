@@ -1,5 +1,6 @@
 #include "orvo/core/form.hpp"
 
+#include <exception>
 #include <vector>
 
 #include "orvo/core/creation_records.hpp"
@@ -24,13 +25,32 @@ form::~form() = default;
 void form::apply_init() {
   if (init.has_rect) rect.set(init.rect);
   visible.set((init.window_style() & WS_VISIBLE) != 0);
-  if (init.has_style) style.set(init.window_style() & 0x7FFFFFFFu);
+  if (init.has_style) style.set(requested_style());
+}
+
+// The style asked for with has_style, as it can apply to this window. new_ adds the bits of a
+// child form to every form's style, and bit 31 of the wnd_init style means "modal", so these
+// follow the window as its template made it: whether it is a child (WS_CHILD, DS_CONTROL) or
+// a popup (WS_POPUP), and on a top-level window WS_TABSTOP, which there is WS_MAXIMIZEBOX.
+// The extended style asked for is added to the window's own.
+std::uint64_t form::requested_style() const {
+  const std::uint64_t current = style.get();
+  const std::uint32_t current_style = static_cast<std::uint32_t>(current);
+  std::uint32_t from_template = WS_CHILD | WS_POPUP | DS_CONTROL;
+  if ((current_style & WS_CHILD) == 0) from_template |= WS_TABSTOP;
+  const std::uint32_t window_style = (init.window_style() & ~from_template) | (current_style & from_template);
+  const std::uint64_t extended = (current >> 32) | init.extended_style();
+  return (extended << 32) | window_style;
 }
 
 void form::close() {
   if (!can_close()) return;
+  end_modal(IDCANCEL);
+}
+
+void form::end_modal(INT_PTR result) {
   if (modal())
-    EndDialog(handle, IDCANCEL);
+    EndDialog(handle, result);
   else
     DestroyWindow(handle);
 }
@@ -70,25 +90,40 @@ class pending_record {
 
 }  // namespace
 
+namespace {
+
+// The creation failed in the creator, apply_init or on_init: no window is left behind, and
+// the caller gets the exception.
+HWND finish_creation(const detail::wnd_callback& record, HWND window) {
+  if (record.failure == nullptr) return window;
+  if (window != nullptr && IsWindow(window)) DestroyWindow(window);
+  std::rethrow_exception(record.failure);
+}
+
+}  // namespace
+
 HWND create_form_window(const std::string& class_name, const wnd_init& init, dialog_name dialog,
-                        create_window_base& creator) {
+                        create_window_base& creator, INT_PTR* modal_result) {
   window_registry::instance().install_hooks();
   if (!dialog.names_template()) return create_plain_window("STATIC", init, creator);
   detail::form_callback record(init, &creator, class_name, dialog);
+  record.modal = (init.window_style() & WS_POPUP) != 0;
   pending_record pending(&record);
   const HMODULE module = find_dialog_module(dialog);
   const LPARAM parameter = reinterpret_cast<LPARAM>(static_cast<detail::wnd_callback*>(&record));
-  if (init.window_style() & WS_POPUP) {
-    // Returns when the dialog window is gone; the library never calls EndDialog. The dialog
-    // manager disables the owner for the box and enables it again only in EndDialog, so a
-    // form ended by destroying its window would leave its owner disabled: enable it here.
+  if (record.modal) {
+    // Returns when the dialog has ended: through EndDialog (form::end_modal, form::close) with
+    // its result, or when its window was destroyed. The dialog manager disables the owner for
+    // the box and enables it again only in EndDialog, so a form ended by destroying its
+    // window would leave its owner disabled: enable it here.
     HWND owner = init.parent != nullptr ? GetAncestor(init.parent, GA_ROOT) : nullptr;
     const bool owner_was_enabled = owner != nullptr && IsWindowEnabled(owner);
-    DialogBoxParamA(module, dialog.resource(), init.parent, &dlg_proc, parameter);
+    const INT_PTR result = DialogBoxParamA(module, dialog.resource(), init.parent, &dlg_proc, parameter);
     if (owner_was_enabled && IsWindow(owner) && !IsWindowEnabled(owner)) EnableWindow(owner, TRUE);
-    return nullptr;
+    if (modal_result != nullptr) *modal_result = result;
+    return finish_creation(record, nullptr);
   }
-  return CreateDialogParamA(module, dialog.resource(), init.parent, &dlg_proc, parameter);
+  return finish_creation(record, CreateDialogParamA(module, dialog.resource(), init.parent, &dlg_proc, parameter));
 }
 
 HWND create_plain_window(const std::string& class_name, const wnd_init& init, create_window_base& creator) {
@@ -96,9 +131,10 @@ HWND create_plain_window(const std::string& class_name, const wnd_init& init, cr
   detail::wnd_callback record(init, &creator, class_name);
   pending_record pending(&record);
   const types::rectangle r = init.has_rect ? init.rect : types::rectangle{0, 0, 100, 100};
-  return CreateWindowExA(init.extended_style(), class_name.c_str(), init.text.c_str(), init.window_style(), r.x,
-                         r.y, r.width, r.height, init.parent, nullptr, nullptr,
-                         static_cast<detail::wnd_callback*>(&record));
+  const HWND window = CreateWindowExA(init.extended_style(), class_name.c_str(), init.text.c_str(),
+                                      init.window_style(), r.x, r.y, r.width, r.height, init.parent, nullptr,
+                                      nullptr, static_cast<detail::wnd_callback*>(&record));
+  return finish_creation(record, window);
 }
 
 HMODULE find_dialog_module(dialog_name dialog) {

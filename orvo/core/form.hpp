@@ -14,11 +14,22 @@
 // WS_POPUP it runs modally and new_ returns an empty wnd once the dialog window is gone.
 // The form's children are wrapped by the control factory before the form's own constructor
 // body runs, so derived constructors and on_init can use child_by_id and wnd_cast.
+//
+// Data in and out of a form:
+//   - constructor arguments: new_<Form>(init, a, b) constructs the form with Form(a, b); the
+//     arguments are copied, so pass std::ref(x) for a Form(X&) that writes into the caller's x;
+//   - the modal result: show_modal<Form>(init, args...) runs the form modally and returns the
+//     value the form ended with (end_modal(value); the close box and Esc give IDCANCEL).
+//
+// Failures: when the form's constructor, apply_init or on_init throws, new_ (and show_modal)
+// throw that exception to the caller, and the dialog, its children and their objects are gone.
 #pragma once
 
 #include <windows.h>
 
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "orvo/core/dialog_name.hpp"
 #include "orvo/core/form_func.hpp"
@@ -44,7 +55,10 @@ struct form : window_base {
   // here: when can_close allows it, a modal form ends with IDCANCEL and a modeless one is
   // destroyed.
   void close();
-  // True for a form that new_ runs modally (WS_POPUP in its wnd_init).
+  // Ends the form: a modal one with `result` (what show_modal returns), a modeless one by
+  // destroying its window.
+  void end_modal(INT_PTR result);
+  // True for a form that runs modally (new_ with WS_POPUP in its wnd_init, show_modal).
   bool modal() const;
 
   // The child with that control identifier (generated code: child_by_id(IDC_X)).
@@ -55,10 +69,13 @@ struct form : window_base {
 
  private:
   void call_notifications(const ev::base& event);
+  std::uint64_t requested_style() const;
 };
 
+// Creates the dialog of a form (modal when `init` has WS_POPUP: then it returns null once the
+// dialog has ended, and stores DialogBoxParamA's result in *modal_result when given).
 HWND create_form_window(const std::string& class_name, const wnd_init& init, dialog_name dialog,
-                        create_window_base& creator);
+                        create_window_base& creator, INT_PTR* modal_result = nullptr);
 HWND create_plain_window(const std::string& class_name, const wnd_init& init, create_window_base& creator);
 HMODULE find_dialog_module(dialog_name dialog);
 
@@ -76,12 +93,25 @@ dialog_name form_dialog_name(Id id) {
 inline dialog_name form_dialog_name(const char* name) { return dialog_name(name); }
 }  // namespace detail
 
-template <class T>
-wnd<window_top> new_(wnd_init init = wnd_init()) {
+template <class T, class... Args>
+wnd<window_top> new_(wnd_init init = wnd_init(), Args&&... args) {
   init.style |= form_style_bits | (form_ex_style_bits << 32);
-  create_window<window_instance_t<T>, new_t<T>> creator(init);
+  create_window<window_instance_t<T>, new_t<T, std::decay_t<Args>...>> creator(
+      init, new_t<T, std::decay_t<Args>...>(std::forward<Args>(args)...));
   const HWND window = create_form_window("#32770", init, detail::form_dialog_name(T::dialog_id), creator);
   return window_from_handle(window);
+}
+
+// Runs the form modally (WS_POPUP is added to the style) and returns its result: the value
+// given to end_modal, IDCANCEL after the close box or Esc.
+template <class T, class... Args>
+INT_PTR show_modal(wnd_init init = wnd_init(), Args&&... args) {
+  init.style |= WS_POPUP | form_style_bits | (form_ex_style_bits << 32);
+  create_window<window_instance_t<T>, new_t<T, std::decay_t<Args>...>> creator(
+      init, new_t<T, std::decay_t<Args>...>(std::forward<Args>(args)...));
+  INT_PTR result = 0;
+  create_form_window("#32770", init, detail::form_dialog_name(T::dialog_id), creator, &result);
+  return result;
 }
 
 // A plain window of a registered window class with the library's object T attached

@@ -39,8 +39,9 @@ LRESULT CALLBACK cbt_hook_proc(int code, WPARAM wparam, LPARAM lparam) {
     if (code == HCBT_CREATEWND) {
       const HWND window = reinterpret_cast<HWND>(wparam);
       const CBT_CREATEWNDA* create = reinterpret_cast<const CBT_CREATEWNDA*>(lparam);
-      if (create != nullptr && create->lpcs != nullptr && create->lpcs->lpCreateParams != nullptr)
-        attach_created(window, create->lpcs->lpCreateParams);
+      if (create != nullptr && create->lpcs != nullptr && create->lpcs->lpCreateParams != nullptr &&
+          !attach_created(window, create->lpcs->lpCreateParams))
+        return 1;  // the object could not be made: the creation fails, and its caller throws
       if (creation_message != 0) PostMessageA(window, creation_message, 1, reinterpret_cast<LPARAM>(window));
     } else if (code == HCBT_DESTROYWND && creation_message != 0) {
       // A thread message: it arrives even after the window is gone.
@@ -69,18 +70,26 @@ LRESULT CALLBACK getmessage_hook_proc(int code, WPARAM wparam, LPARAM lparam) {
   return CallNextHookEx(next, code, wparam, lparam);
 }
 
-void attach_created(HWND window, void* record) {
+bool attach_created(HWND window, void* record) {
   window_registry& registry = window_registry::instance();
   if (record != nullptr && registry.contains_pending_creation(record)) {
     detail::wnd_callback* pending = static_cast<detail::wnd_callback*>(record);
-    if (pending->done) return;
+    if (pending->done) return pending->failure == nullptr;
     pending->done = true;
-    window_top* object = pending->creator->create(window);
-    object->adopted = false;  // made for the library's own creation call
-    registry.register_window(object);
-    return;
+    try {
+      window_top* object = pending->creator->create(window);
+      object->adopted = false;  // made for the library's own creation call
+      registry.register_window(object);
+    } catch (...) {
+      pending->failure = std::current_exception();
+      registry.unregister_window(window);
+      if (pending->modal) EndDialog(window, 0);
+      return false;
+    }
+    return true;
   }
   registry.window_from_handle(window);
+  return true;
 }
 
 }  // namespace orvo

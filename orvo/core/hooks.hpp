@@ -18,7 +18,9 @@ LRESULT CALLBACK cbt_hook_proc(int code, WPARAM wparam, LPARAM lparam);
 LRESULT CALLBACK getmessage_hook_proc(int code, WPARAM wparam, LPARAM lparam);
 
 // Makes the object of a window being created: through its pending record when `record` is
-// one (once), else like any window met for the first time.
-void attach_created(HWND window, void* record);
+// one (once), else like any window met for the first time. False when the record's creation
+// failed: the exception is kept in the record, the object is gone again, and a modal dialog
+// has been ended; the creating function destroys the window and rethrows.
+bool attach_created(HWND window, void* record);
 
 }  // namespace orvo

@@ -1,8 +1,15 @@
 // run_until: the library's message loop. It pumps the thread's messages until the window has
 // received the message the event names (ev::destroy: WM_DESTROY), or until the window or one
-// of its ancestors is destroyed. A posted WM_QUIT does not end it. It never blocks in
-// GetMessageA: with an empty queue it sleeps 1 ms alertably, so a wait ended from another
-// thread is seen at once.
+// of its ancestors is destroyed. A posted WM_QUIT does not end it.
+//
+// - It blocks while the thread has nothing to do (MsgWaitForMultipleObjectsEx, alertable, so
+//   queued asynchronous procedure calls run): an idle program costs no CPU. A wait ended from
+//   another thread (by a message sent to the window) wakes it at once.
+// - The dialog keys of orvo forms work as in every dialog application: a keyboard message
+//   for a window inside a form goes to IsDialogMessageA of the outermost such form first
+//   (Tab, Shift+Tab, arrows, Return for the default button, Esc, Alt+mnemonics).
+// - Calls may nest: a handler may run its own run_until (say, until a timer fires). Each call
+//   waits for its own message; the inner one returning leaves the outer one waiting.
 #pragma once
 
 #include "orvo/core/window_top.hpp"
@@ -11,5 +18,11 @@
 namespace orvo {
 
 void run_until(const wnd<window_top>& window, const ev::base& awaited);
+
+namespace detail {
+// Ends the run_until waits on the object for `msg` (all of them when `destroyed`): each wait
+// record is marked and its waiting loop woken. Called by the window procedure.
+void end_waits(window_top* object, std::uint32_t msg, bool destroyed);
+}  // namespace detail
 
 }  // namespace orvo

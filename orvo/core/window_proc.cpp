@@ -124,16 +124,6 @@ INT_PTR CALLBACK dlg_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
 
 namespace {
 
-void clear_wait(window_top* object) {
-  {
-    std::lock_guard<detail::critical_section> g(*object->lock);
-    object->waiting = false;
-  }
-  event_registry& events = event_registry::instance();
-  std::lock_guard<detail::critical_section> g(*events.lock);
-  events.awaited.erase(object);
-}
-
 BOOL CALLBACK collect_child(HWND child, LPARAM list) {
   reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
   return TRUE;
@@ -156,26 +146,40 @@ void close_check(ev::base& event) {
   f->close();
 }
 
-// Ends a run_until wait on the window when its awaited message arrives, and on WM_DESTROY
-// the waits of the window and of all its descendants.
+// Ends the run_until waits on the window for this message, and on WM_DESTROY every wait on
+// the window and on all its descendants.
 void end_of_wait_check(const wnd<window_top>& w, HWND window, const ev::base& event) {
-  UINT awaited = 0;
-  {
-    event_registry& events = event_registry::instance();
-    std::lock_guard<detail::critical_section> g(*events.lock);
-    auto found = events.awaited.find(w.object());
-    if (found != events.awaited.end()) awaited = found->second;
-  }
-  if (!((awaited != 0 && awaited == event.msg) || event.msg == WM_DESTROY)) return;
-  clear_wait(w.object());
-  if (event.msg != WM_DESTROY) return;
+  const bool destroyed = event.msg == WM_DESTROY;
+  detail::end_waits(w.object(), event.msg, destroyed);
+  if (!destroyed) return;
   std::vector<HWND> children;
   EnumChildWindows(window, &collect_child, reinterpret_cast<LPARAM>(&children));
   for (HWND child : children) {
     wnd<window_top> c = find_window(child);
-    if (c.alive()) clear_wait(c.object());
+    if (c.alive()) detail::end_waits(c.object(), event.msg, true);
   }
 }
+
+// Releases a posted event's hold on itself when the routing of its message ends.
+class posted_release {
+ public:
+  explicit posted_release(ev::new_event_base* posted) : posted_(posted) {}
+  ~posted_release() {
+    if (posted_ == nullptr) return;
+    {
+      // Posted again by a handler: it holds itself until that message arrives.
+      event_registry& events = event_registry::instance();
+      std::lock_guard<detail::critical_section> g(*events.lock);
+      if (pending_posted_events.count(posted_) != 0) return;
+    }
+    posted_->self.reset();
+  }
+  posted_release(const posted_release&) = delete;
+  posted_release& operator=(const posted_release&) = delete;
+
+ private:
+  ev::new_event_base* posted_;
+};
 
 }  // namespace
 
@@ -187,18 +191,23 @@ LRESULT route_message(UINT message, HWND window, WPARAM wparam, LPARAM lparam, b
   }
   event_registry& events = event_registry::instance();
   std::shared_ptr<ev::base> event = make_event(events, w, message, wparam, lparam);
+  ev::new_event_base* posted = dynamic_cast<ev::new_event_base*>(event.get());
+  // A delivered application event no longer holds itself, also when a handler throws.
+  const posted_release release(posted);
   // A window that did not ask to be ours keeps its own procedure's answer (window_top::adopted).
-  if (w.object()->adopted && !dynamic_cast<ev::new_event_base*>(event.get())) event->call_default = true;
+  if (w.object()->adopted && posted == nullptr) event->call_default = true;
 
   if (event->state != 1) {
     w->pre_event(*event);
     {
+      // Copied under the object's lock and called without it.
       window_top* object = w.operator->();
-      std::lock_guard<detail::critical_section> g(*object->lock);
-      for (const auto& f : object->extra_handlers) {
-        std::function<void(ev::base&)> call = f;
-        call(*event);
+      std::vector<std::function<void(ev::base&)>> extra;
+      {
+        std::lock_guard<detail::critical_section> g(*object->lock);
+        extra = object->extra_handlers;
       }
+      for (const auto& f : extra) f(*event);
     }
     w->post_event(*event);
   }
@@ -209,8 +218,6 @@ LRESULT route_message(UINT message, HWND window, WPARAM wparam, LPARAM lparam, b
   event->prepare();
   const bool handled = dispatch_event(event, events);
   event->commit();
-  // A posted application event has been delivered: it no longer holds itself.
-  if (auto* posted = dynamic_cast<ev::new_event_base*>(event.get())) posted->self.reset();
 
   if (handled && !event->call_default) {
     if (is_dialog) return dialog_result(static_cast<LRESULT>(event->result), message, window, true);

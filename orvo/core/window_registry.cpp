@@ -8,13 +8,41 @@
 #include "orvo/core/startup.hpp"
 #include "orvo/core/window_instance.hpp"
 #include "orvo/core/window_proc.hpp"
+#include "orvo/events/control_events.hpp"
 #include "orvo/events/dispatch.hpp"
+#include "orvo/events/registered_messages.hpp"
 
 namespace orvo {
 
 using guard = std::lock_guard<detail::critical_section>;
 
 window_top* generic_creator(HWND window) { return new window_instance_t<window_base>(window); }
+
+namespace {
+
+void release_handlers(window_top* object) {
+  for (const handler_list& list : object->lists) clear_handler_list(list);
+  // A control's own lists (its first 27 are the ones above).
+  if (auto* control = dynamic_cast<handle_events::control_lists*>(object))
+    for (const handler_list& list : control->lists) clear_handler_list(list);
+}
+
+void release_posted_events(window_top* object) {
+  std::vector<std::shared_ptr<ev::base>> released;  // released after the lock
+  event_registry& events = event_registry::instance();
+  std::lock_guard<detail::critical_section> g(*events.lock);
+  for (auto i = pending_posted_events.begin(); i != pending_posted_events.end();) {
+    ev::new_event_base* posted = const_cast<ev::new_event_base*>(*i);
+    if (posted->sender.object() == object || posted->target.object() == object) {
+      released.push_back(std::move(posted->self));
+      i = pending_posted_events.erase(i);
+    } else {
+      ++i;
+    }
+  }
+}
+
+}  // namespace
 
 window_registry& window_registry::instance() {
   static window_registry registry;
@@ -38,14 +66,17 @@ window_registry::~window_registry() {
 wnd<window_top> window_registry::window_from_handle(HWND window) {
   if (window == nullptr) return wnd<window_top>();
   if (!IsWindow(window)) throw exception(error_text::invalid_window_handle);
-  guard g(*lock);
-  auto found = windows.find(window);
-  if (found != windows.end()) return found->second;
+  {
+    guard g(*lock);
+    auto found = windows.find(window);
+    if (found != windows.end()) return found->second;
+  }
+  // Made without the lock: creators, subclassing and the object's on_init run user code and
+  // send messages. Two threads meeting one new handle at once may both make an object;
+  // register_window keeps the first and drops the other.
   wnd<window_top> made = create_for_handle(window);
-  // create_for_handle has registered it (or a nested call did); the map holds the one owner.
-  found = windows.find(window);
-  if (found != windows.end()) return found->second;
-  return made;
+  wnd<window_top> registered = find_window(window);
+  return registered.empty() ? made : registered;
 }
 
 wnd<window_top> window_registry::find_window(HWND window) {
@@ -55,8 +86,12 @@ wnd<window_top> window_registry::find_window(HWND window) {
 }
 
 wnd<window_top> window_registry::create_for_handle(HWND window) {
-  // Copies: a creator may add creators.
-  const std::vector<window_creator> list = creators;
+  // A copy, taken under the lock and tried without it: a creator may add creators.
+  std::vector<window_creator> list;
+  {
+    guard g(*lock);
+    list = creators;
+  }
   for (const window_creator& creator : list) {
     window_creator call = creator;
     if (window_top* object = call(window)) {
@@ -101,6 +136,11 @@ void window_registry::unregister_window(HWND window) {
   if (was_alive) object->on_detach();
   unsubclass(object);
   remove_dialog_handle(window);
+  // No event reaches a detached object again: its handlers go now, which also ends the cycle
+  // of a handler that holds a wnd of its own window, and so do the application events posted
+  // to it and not yet received (each holds itself and, through its windows, this object).
+  release_handlers(object);
+  release_posted_events(object);
   wnd<window_top> last;  // released after the lock
   {
     guard g(*lock);

@@ -2,8 +2,26 @@
 // the creators that make objects for handles never seen, the procedures replaced by
 // subclassing, the per-thread creation hooks and the modules that hold dialog templates.
 //
-// Lock: one re-entrant critical section guards every member. Where locks nest, the registry
-// lock comes first, a window object's own lock second.
+// Threads and locks. The library has four kinds of lock, and each is a leaf: it is held only
+// to read or change what it guards, never while a creator, a constructor, a handler, a window
+// procedure or a Win32 call that may send a message runs, and no other lock is taken while it
+// is held, so there is no order to keep and no two of them can wait for each other:
+//   - the registry lock (`lock` below): the registry's containers;
+//   - the event registry's lock: run_until's waits, posted events not yet received, the
+//     listeners of posted events (the event tables are read without it once start-up filled
+//     them);
+//   - a window object's own lock: its alive, waiting and extra_handlers;
+//   - the handler-list lock: the contents of every handler list (handlers may be added from
+//     any thread).
+// Objects for a handle met for the first time are made without the registry lock; when two
+// threads make one at once, the first registered is kept and the other dropped.
+//
+// What no library can make safe: a handler runs on its window's thread, and reading or
+// changing a property of a window of another thread sends that thread a message and waits
+// for the answer (Win32 does so for GetWindowTextA, SendMessageA and most control calls).
+// That works while the other thread pumps messages (run_until, a modal loop); it waits
+// forever when the other thread is itself waiting for this one. Two UI threads must never
+// wait on each other; hand work between them with post_event or PostMessageA.
 //
 // Lookups used everywhere: window_from_handle (makes the object if needed), find_window
 // (never makes one), wnd_cast<T>, child_by_id.

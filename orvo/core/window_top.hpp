@@ -24,6 +24,9 @@
 
 namespace orvo {
 
+// The properties call Win32 on the window's handle directly, from whatever thread reads them.
+// On a window of another thread Win32 sends that thread a message and waits for its answer:
+// see "Threads and locks" in core/window_registry.hpp for what that allows.
 struct window_top : handle_events::window_top {
   struct impl;
 

@@ -4,6 +4,12 @@
 // otherwise; copying and releasing always work.
 //
 // wnd values are made only by the registry (window_from_handle, find_window) and by wnd_cast.
+//
+// weak_wnd<T>: a handle that does not keep the object alive; lock() gives the wnd while the
+// object exists, an empty one after. Handlers may hold a wnd of any window, their own
+// included: the library releases a window's handlers when the window is destroyed. Hold a
+// weak_wnd where a wnd would keep objects alive in a circle elsewhere: in a member of a form
+// that points at another form holding it back, in a thread, in a global.
 #pragma once
 
 #include <windows.h>
@@ -54,6 +60,25 @@ class wnd {
 
  private:
   std::shared_ptr<window_top> owner_;
+  T* typed_ = nullptr;
+};
+
+template <class T = window_top>
+class weak_wnd {
+ public:
+  weak_wnd() = default;
+  template <class U, class = std::enable_if_t<std::is_convertible<U*, T*>::value>>
+  weak_wnd(const wnd<U>& w) : owner_(w.owner()), typed_(w.typed()) {}
+
+  // The wnd while the object exists (it may be detached: check alive()), else an empty one.
+  wnd<T> lock() const {
+    std::shared_ptr<window_top> owner = owner_.lock();
+    return owner ? wnd<T>(std::move(owner), typed_) : wnd<T>();
+  }
+  bool expired() const { return owner_.expired(); }
+
+ private:
+  std::weak_ptr<window_top> owner_;
   T* typed_ = nullptr;
 };
 

@@ -53,9 +53,9 @@ std::shared_ptr<ev::base> make_event(event_registry& registry, const wnd<window_
     }
   }
 
+  // The tables are only read once start-up has filled them: no lock (see event_registry).
   std::shared_ptr<ev::base> event;
   {
-    guard g(*registry.lock);
     const bool by_code = id == WM_COMMAND || id == WM_NOTIFY;
     const std::int32_t key = by_code ? notification_code(id, wparam, lparam) : static_cast<std::int32_t>(id);
     for (const auto& kind : registry.kinds) {
@@ -87,7 +87,7 @@ bool dispatch_event(const std::shared_ptr<ev::base>& event, event_registry& regi
   const bool is_new_event = dynamic_cast<const ev::new_event_base*>(event.get()) != nullptr;
   const bool is_reflectable = dynamic_cast<const ev::reflectable*>(event.get()) != nullptr;
 
-  guard g(*registry.lock);
+  // No lock is held while the handlers run: they may use any window of any thread.
   auto binding = registry.handler_bindings.find(std::type_index(typeid(*event)));
   if (binding != registry.handler_bindings.end()) {
     (*binding->second)(w, *event);
@@ -110,15 +110,16 @@ bool dispatch_event(const std::shared_ptr<ev::base>& event, event_registry& regi
 }
 
 void deliver_new_event(window_top* window, const ev::base& event, event_registry& registry) {
-  guard g(*registry.lock);
-  // A copy: a listener may register listeners.
-  const std::vector<std::shared_ptr<detail::func_base>> listeners =
-      registry.new_event_listeners[std::type_index(typeid(event))];
+  // A copy, called without the lock: a listener may register listeners, from any thread.
+  std::vector<std::shared_ptr<detail::func_base>> listeners;
+  {
+    guard g(*registry.lock);
+    listeners = registry.new_event_listeners[std::type_index(typeid(event))];
+  }
   for (const auto& listener : listeners) (*listener)(window, event);
 }
 
 void attach_default_handlers(event_registry& registry, window_top* window) {
-  guard g(*registry.lock);
   const wnd<window_top> w = wnd_of(window);
   for (const auto& kind : registry.kinds) {
     if (!kind.first->matches(w)) continue;

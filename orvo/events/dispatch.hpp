@@ -39,8 +39,15 @@ void attach_default_handlers(event_registry& registry, window_top* window);
 // Appends a handler to the window's list of events E (the window must have E's interface:
 // a button for button::ev::clicked; any window for the window_top events). For the
 // catch-all list use E = ev::base. Throws "wnd_cast failed" when the window has no such list.
-template <class E, class T>
-void add_handler(const wnd<T>& window, std::function<void(const E&)> f) {
+// May be called from any thread.
+//
+// The handler takes the event as `const E&` to read it, or as `E&` to answer it: set
+// `result` and clear `call_default` (the message's value), refuse an `allow`, or set `state`
+// (1 stops the list and the reflection to the parent, other values the reflection only):
+//
+//   add_handler<list::ev::item_changing>(list, [](list::ev::item_changing& e) { e.allow = false; });
+template <class E, class T, class F>
+void add_handler(const wnd<T>& window, F f) {
   window_top* object = window.operator->();
   handler_list list;
   if constexpr (std::is_same<E, ev::base>::value) {
@@ -51,7 +58,14 @@ void add_handler(const wnd<T>& window, std::function<void(const E&)> f) {
     if (events == nullptr) detail::throw_wnd_cast_failed();
     list = events->lists[E::list_position];
   }
-  add_handler<E>(list, std::move(f));
+  if constexpr (std::is_invocable<F&, const E&>::value) {
+    add_handler<E>(list, std::function<void(const E&)>(std::move(f)));
+  } else {
+    static_assert(std::is_invocable<F&, E&>::value, "a handler takes the event as const E& or E&");
+    // Every event is made as a modifiable object (make_event, post_event): the handler may
+    // change it.
+    add_handler<E>(list, std::function<void(const E&)>([f = std::move(f)](const E& e) mutable { f(const_cast<E&>(e)); }));
+  }
 }
 
 // Registers a listener of posted application events of type E (see post_event): called with

@@ -3,8 +3,10 @@
 // default handlers its windows get. Filled once by build_event_tables at start-up (the table
 // data is in event_tables.cpp), then only read.
 //
-// Lock: held while events are made and for the whole of their dispatch; also guards
-// `awaited` (the waits of run_until) and the listeners of posted application events.
+// Lock: guards `awaited` (the waits of run_until), the listeners of posted application events
+// and the set of posted events not yet received. It is held only to read or change those,
+// never while a handler, a listener or a window procedure runs. The tables (kinds,
+// handler_bindings) are filled once during start-up and only read afterwards, without it.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,18 @@
 #include "orvo/events/event_descriptors.hpp"
 
 namespace orvo {
+
+namespace detail {
+// One run_until call on a window: the message it waits for, whether its wait has ended, and
+// an event object signalled when it ends, which wakes the waiting loop also when the end
+// comes from another thread. Lives on the stack of its run_until; entered in `awaited`
+// for exactly that long. Nested calls on one window each have their own.
+struct run_wait {
+  std::uint32_t msg = 0;
+  bool ended = false;
+  HANDLE wake = nullptr;
+};
+}  // namespace detail
 
 struct kind_entry {
   std::map<std::int32_t, std::shared_ptr<detail::create_event_base>> message_events;
@@ -33,7 +47,7 @@ struct event_registry {
   ~event_registry();
 
   detail::critical_section* lock;
-  std::map<window_top*, std::uint32_t> awaited;
+  std::multimap<window_top*, detail::run_wait*> awaited;  // the run_until calls now waiting
   std::map<std::shared_ptr<detail::window_id::info_base>, kind_entry, detail::window_id::kind_order> kinds;
   // std::type_index orders by type_info::before.
   std::map<std::type_index, std::shared_ptr<detail::call_event_handler_base>> handler_bindings;

@@ -1,12 +1,17 @@
 // Handlers and handler lists. Every window object owns one list per event type it can raise
 // (the lists of its event interfaces) plus a catch-all list; a list runs its handlers in
 // append order and stops as soon as a handler sets the event's state to 1.
+//
+// Threads: handlers may be added from any thread while the window's own thread runs the list.
+// One process-wide lock (handler_list_lock) guards the contents of every list; it is held only
+// to append, to copy a list before it runs, or to clear one, never while a handler runs.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "orvo/core/critical_section.hpp"
 #include "orvo/events/event_base.hpp"
 
 namespace orvo {
@@ -34,18 +39,32 @@ struct event_func : func_base {
 // A shared owner of an ordered list of handlers; copies share the one list.
 using handler_list = std::shared_ptr<std::vector<std::shared_ptr<detail::func_base>>>;
 
+namespace detail {
+// Guards the contents of every handler list (see above).
+critical_section& handler_list_lock();
+}  // namespace detail
+
 inline handler_list make_handler_list() {
   return std::make_shared<std::vector<std::shared_ptr<detail::func_base>>>();
 }
 
-// Appends f at the end of the list. There is no removal: a list goes with its window.
+// Appends f at the end of the list, from any thread. There is no removal: the library
+// releases a window's handlers when the window is destroyed (see window_registry).
 template <class E>
 void add_handler(const handler_list& list, std::function<void(const E&)> f) {
-  list->push_back(std::make_shared<detail::event_func<E>>(std::move(f)));
+  auto handler = std::make_shared<detail::event_func<E>>(std::move(f));
+  detail::critical_section& lock = detail::handler_list_lock();
+  lock.lock();
+  list->push_back(std::move(handler));
+  lock.unlock();
 }
 
 // Calls each handler in order; stops after the one that set the event's state to 1.
-// Handlers added while the list runs are not reached in this run.
+// The list is copied first: handlers added while it runs, from this thread or another, are
+// not reached in this run, and a handler may destroy its own window.
 void run_handler_list(const handler_list& list, window_top* window, const ev::base& event);
+
+// Releases every handler of the list (the window is gone; see window_registry).
+void clear_handler_list(const handler_list& list);
 
 }  // namespace orvo

@@ -3,6 +3,9 @@
 // notification table.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "form_fixture.hpp"
 #include "orvo/core/window_proc.hpp"
 
@@ -305,4 +308,78 @@ TEST(orvo_form_creation, a_form_without_template_is_a_plain_window_that_still_ge
   EXPECT_EQ(sizes, 1);
   DestroyWindow(host.handle());
   EXPECT_FALSE(f.alive());
+}
+
+TEST(orvo_form_creation, has_style_on_a_top_level_form_keeps_it_top_level_with_its_extended_style) {
+  // The template's own styles, as a form without has_style gets them.
+  wnd<window_top> plain = new_<small_form>();
+  const std::uint64_t template_style = plain->style.get();
+  DestroyWindow(plain.handle());
+
+  wnd_init init;
+  init.has_style = true;
+  init.style = (static_cast<std::uint64_t>(WS_EX_TOOLWINDOW) << 32) | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
+  wnd<window_top> f = new_<small_form>(init);
+  const std::uint64_t style = f->style.get();
+  const std::uint32_t window_style = static_cast<std::uint32_t>(style);
+  const std::uint32_t extended = static_cast<std::uint32_t>(style >> 32);
+  const struct {
+    const char* bit;
+    std::uint32_t value;
+    bool set;
+  } window_bits[] = {
+      {"WS_CHILD", WS_CHILD, false},        {"DS_CONTROL", DS_CONTROL, false},
+      {"WS_MAXIMIZEBOX", WS_MAXIMIZEBOX, false}, {"WS_POPUP (template)", WS_POPUP, true},
+      {"WS_THICKFRAME (asked)", WS_THICKFRAME, true}, {"WS_CAPTION (asked)", WS_CAPTION, true},
+  };
+  for (const auto& b : window_bits) EXPECT_EQ((window_style & b.value) != 0, b.set) << b.bit;
+  EXPECT_NE(extended & WS_EX_TOOLWINDOW, 0u) << "the extended style asked for";
+  const std::uint32_t template_extended = static_cast<std::uint32_t>(template_style >> 32);
+  EXPECT_EQ(extended & template_extended, template_extended) << "the template's extended style";
+  EXPECT_EQ(GetAncestor(f.handle(), GA_PARENT), GetDesktopWindow());
+  DestroyWindow(f.handle());
+}
+
+namespace {
+
+// Data in through the constructor, out through a reference and the modal result.
+struct answer {
+  std::string typed;
+};
+struct asking_form : orvo_test::recording_form {
+  enum { dialog_id = IDD_SMALL };
+  asking_form(std::string question, answer& out, INT_PTR ending) : question(std::move(question)), out(out), ending(ending) {}
+  void on_init() override {
+    child_by_id(IDC_EDIT)->text = question;
+    if (ending != 0) PostMessageA(handle, WM_APP + 1, 0, 0);
+  }
+  void pre_event(ev::base& e) override {  // every message, plain ones included
+    if (e.msg != WM_APP + 1) return;
+    out.typed = child_by_id(IDC_EDIT)->text.get() + "!";
+    end_modal(ending);
+  }
+  std::string question;
+  answer& out;
+  INT_PTR ending;
+};
+
+}  // namespace
+
+TEST(orvo_form_creation, constructor_arguments_reach_the_form_and_show_modal_returns_its_result) {
+  answer a;
+  wnd<window_top> modeless = new_<asking_form>(wnd_init(), std::string("name?"), std::ref(a), INT_PTR(0));
+  EXPECT_EQ(child_by_id(modeless, IDC_EDIT)->text.get(), "name?");
+  DestroyWindow(modeless.handle());
+
+  EXPECT_EQ(show_modal<asking_form>(wnd_init(), std::string("modal?"), std::ref(a), INT_PTR(42)), 42);
+  EXPECT_EQ(a.typed, "modal?!");
+  // new_<T>() stays as it was: no arguments, a modal form gives an empty wnd.
+  wnd_init popup;
+  popup.style = WS_POPUP;
+  modal_form::inits = 0;
+  EXPECT_TRUE(new_<modal_form>(popup).empty());
+  EXPECT_EQ(modal_form::inits, 1);
+  // The close box of a modal form: IDCANCEL.
+  struct closing_modal : modal_form {};
+  EXPECT_EQ(show_modal<closing_modal>(), IDCANCEL);
 }

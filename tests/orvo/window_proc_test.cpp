@@ -225,3 +225,25 @@ TEST_F(orvo_run_until, ends_when_the_awaited_message_arrives) {
   EXPECT_TRUE(IsWindow(form.handle()));
   EXPECT_FALSE(form->waiting);
 }
+
+TEST_F(orvo_run_until, a_nested_wait_in_a_handler_returns_without_ending_the_outer_loop) {
+  const HWND dialog = form.handle();
+  bool inner_returned = false;
+  add_handler<W::ev::timer>(form, [&](const W::ev::timer& t) {
+    if (t.timer_id != 5) return;
+    KillTimer(dialog, 5);
+    // Inside a handler of the outer loop: wait for the form's next timer message.
+    SetTimer(dialog, 6, 20, nullptr);
+    ev::base timer;
+    timer.msg = WM_TIMER;
+    run_until(form, timer);
+    KillTimer(dialog, 6);
+    inner_returned = true;
+    to_destroy = dialog;
+    SetTimer(nullptr, 0, 50, &destroy_small_form);
+  });
+  SetTimer(dialog, 5, 20, nullptr);
+  run_until(form, ev::destroy());
+  EXPECT_TRUE(inner_returned);
+  EXPECT_FALSE(IsWindow(dialog)) << "the outer loop ended while the form was still open";
+}
