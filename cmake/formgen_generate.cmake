@@ -8,6 +8,8 @@
 #              so that what was rewritten is compiled once the fault is mended)
 string(REPLACE "|" ";" cli "${CLI}")
 string(REPLACE "|" ";" forms "${FORMS}")
+cmake_path(GET GENERATED PARENT_PATH stamp_dir)
+file(MAKE_DIRECTORY "${stamp_dir}")
 
 execute_process(
   COMMAND ${cli} generate "${FOLDER}" --script "${SCRIPT}" --templates "${TEMPLATES}"
@@ -54,7 +56,9 @@ foreach(form IN LISTS forms)
 endforeach()
 
 if(NOT result EQUAL 0 OR faults)
-  message(FATAL_ERROR "formgen-cli generate ${FOLDER} failed (exit ${result}):\n${errors}${faults}")
+  # The generator's words as it wrote them (an error message would be rewrapped).
+  message(NOTICE "formgen-cli generate ${FOLDER} failed (exit ${result}):\n${errors}${faults}")
+  message(FATAL_ERROR "the form headers were not generated")
 endif()
 file(TOUCH "${GENERATED}")
 if(NOT EXISTS "${CHANGED}")

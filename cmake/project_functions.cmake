@@ -12,7 +12,8 @@
 #       Windows build). Natively it is built with the sanitizers: pass the _san libraries.
 #       PROPERTIES are further test properties for every case (RESOURCE_LOCK, FIXTURES_...).
 #   ship_stripped(TARGET)
-#       the deliverable in bin/ without its debug sections; they go to
+#       the deliverable in bin/ stripped (no debug sections, no symbol table); the debug
+#       information goes to
 #       <build>/debug/<file>.debug, which the binary names (gdb finds it there).
 
 set(PROJECT_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
@@ -83,6 +84,6 @@ function(ship_stripped target)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/debug"
     COMMAND ${CMAKE_OBJCOPY} --only-keep-debug "$<TARGET_FILE:${target}>" "${debug_file}"
-    COMMAND ${CMAKE_OBJCOPY} --strip-debug "--add-gnu-debuglink=${debug_file}" "$<TARGET_FILE:${target}>"
+    COMMAND ${CMAKE_OBJCOPY} --strip-all "--add-gnu-debuglink=${debug_file}" "$<TARGET_FILE:${target}>"
     VERBATIM)
 endfunction()

@@ -35,7 +35,9 @@ case $mode in
     prefix="$work/installed é"
     cmake --install "$build_tree" --prefix "$prefix" >"$work/install.log" 2>&1 \
       || { cat "$work/install.log"; fatal "cmake --install $build_tree failed"; }
-    arguments+=("-DCMAKE_PREFIX_PATH=$prefix") ;;
+    # A cross toolchain looks for packages below its own root only (CMAKE_FIND_ROOT_PATH),
+    # so the package's folder is named directly, as a cross-building user does.
+    arguments+=("-Dformgen_DIR=$prefix/lib/cmake/formgen") ;;
   *) fatal "unknown mode $mode" ;;
 esac
 cmake -S "$project" -B "$build" "${arguments[@]}" >"$work/configure.log" 2>&1 \
