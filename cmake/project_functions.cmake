@@ -17,6 +17,10 @@
 #       name, for a second build of the same tests. WINE_ENVIRONMENT (VAR=VALUE ...) is set
 #       for the program's Wine process, the discovery run included: several variables at once,
 #       which ENVIRONMENT cannot carry through the test discovery.
+#   ship_stripped(TARGET)
+#       the deliverable in bin/ stripped (no debug sections, no symbol table); the debug
+#       information goes to
+#       <build>/debug/<file>.debug, which the binary names (gdb finds it there).
 
 set(PROJECT_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=undefined
                             -fno-omit-frame-pointer)
@@ -32,12 +36,12 @@ endfunction()
 function(portable_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   project_warnings(${name})
-  if(NOT WIN32)
+  if(NOT WIN32 AND FORMGEN_BUILD_TESTS)
     add_library(${name}_san STATIC ${ARG_SOURCES})
-    target_include_directories(${name}_san PUBLIC ${CMAKE_SOURCE_DIR})
+    target_include_directories(${name}_san PUBLIC ${PROJECT_SOURCE_DIR})
     foreach(dep IN LISTS ARG_LINKS)
       target_link_libraries(${name}_san PUBLIC ${dep}_san)
     endforeach()
@@ -57,28 +61,42 @@ function(project_gtest name)
       CROSSCOMPILING_EMULATOR "env;${ARG_WINE_ENVIRONMENT};${CMAKE_CROSSCOMPILING_EMULATOR}")
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} project_gtest_main)
-  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
   project_warnings(${name})
-  if(WIN32)
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/test-bin")
-  else()
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/test-bin")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/test-bin")
+  if(NOT WIN32)
     target_compile_options(${name} PRIVATE ${PROJECT_SANITIZER_FLAGS})
     target_link_options(${name} PRIVATE ${PROJECT_SANITIZER_FLAGS})
   endif()
   # Folders of the build as the test program sees them (drive Z: is the Linux root under Wine).
-  if(WIN32)
-    set(drive "Z:")
-  else()
-    set(drive "")
-  endif()
+  set(drive "${ORVO_TARGET_DRIVE}")
   target_compile_definitions(${name} PRIVATE
-    PROJECT_SOURCE_DIR_TEXT="${drive}${CMAKE_SOURCE_DIR}"
-    PROJECT_BINARY_DIR_TEXT="${drive}${CMAKE_BINARY_DIR}"
+    PROJECT_SOURCE_DIR_TEXT="${drive}${PROJECT_SOURCE_DIR}"
+    PROJECT_BINARY_DIR_TEXT="${drive}${PROJECT_BINARY_DIR}"
     PROJECT_OUTPUT_DIR_TEXT="${drive}${ORVO_OUTPUT_DIR}")
+  # Only properties with a value: an empty one would take the next property's name as its value.
+  set(properties ${ARG_PROPERTIES})
+  if(ARG_ENVIRONMENT)
+    list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
+  if(ARG_LABELS)
+    list(APPEND properties LABELS "${ARG_LABELS}")
+  endif()
   gtest_discover_tests(${name}
     TEST_PREFIX "${ARG_TEST_PREFIX}"
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}" LABELS "${ARG_LABELS}" ${ARG_PROPERTIES})
+    PROPERTIES ${properties})
+endfunction()
+
+function(ship_stripped target)
+  if(MSVC OR NOT CMAKE_OBJCOPY)
+    return()   # MSVC keeps its debug information in .pdb files anyway
+  endif()
+  set(debug_file "${PROJECT_BINARY_DIR}/debug/$<TARGET_FILE_NAME:${target}>.debug")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/debug"
+    COMMAND ${CMAKE_OBJCOPY} --only-keep-debug "$<TARGET_FILE:${target}>" "${debug_file}"
+    COMMAND ${CMAKE_OBJCOPY} --strip-all "--add-gnu-debuglink=${debug_file}" "$<TARGET_FILE:${target}>"
+    VERBATIM)
 endfunction()

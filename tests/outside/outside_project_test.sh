@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# outside_project_test.sh MODE GENERATOR WORK REPOSITORY TOOLCHAIN [BUILD_TREE]
+#
+# Builds the outside project tests/outside/app, copied to a folder whose name has spaces and
+# non-ASCII letters, as a user's project on orvo:
+#   MODE subdirectory  it takes the repository's sources with add_subdirectory
+#   MODE package       BUILD_TREE is installed into a prefix, and it uses find_package(formgen)
+# and then edits its resource script, one build after each edit:
+#   - a control added: the form header and the program are rebuilt, and nothing is left to do;
+#   - (Ninja) a caption changed: no form header changes, so the source is not recompiled;
+#   - a control the code uses removed: that build fails with the compiler's error, and so does
+#     the next one (no stale program left to pass);
+#   - the dialog renamed: the build fails with the generator's message about the form;
+#   - the script put back: the build succeeds again.
+set -uo pipefail
+mode=$1 generator=$2 work=$3 repository=$4 toolchain=$5 build_tree=${6:-}
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+fatal() { echo "FATAL: $*"; exit 1; }
+
+rm -rf "$work"
+project="$work/outside project é ü/greeter"
+build="$project/build"
+mkdir -p "$(dirname "$project")"
+cp -r "$repository/tests/outside/app" "$project"
+script="$project/greeter.rc"
+form="$project/greeter_form_resource.h"
+cp "$script" "$work/greeter.rc.original"
+
+arguments=(-G "$generator" "-DCMAKE_TOOLCHAIN_FILE=$toolchain" -DCMAKE_BUILD_TYPE=Release)
+case $mode in
+  subdirectory) arguments+=("-DFORMGEN_SOURCE_DIR=$repository") ;;
+  package)
+    prefix="$work/installed é"
+    cmake --install "$build_tree" --prefix "$prefix" >"$work/install.log" 2>&1 \
+      || { cat "$work/install.log"; fatal "cmake --install $build_tree failed"; }
+    # A cross toolchain looks for packages below its own root only (CMAKE_FIND_ROOT_PATH),
+    # so the package's folder is named directly, as a cross-building user does.
+    arguments+=("-Dformgen_DIR=$prefix/lib/cmake/formgen") ;;
+  *) fatal "unknown mode $mode" ;;
+esac
+cmake -S "$project" -B "$build" "${arguments[@]}" >"$work/configure.log" 2>&1 \
+  || { cat "$work/configure.log"; fatal "configure failed"; }
+
+# build LABEL: one build; its output in $work/LABEL.log, its exit status in $status.
+build_once() {
+  cmake --build "$build" -j 2 >"$work/$1.log" 2>&1
+  status=$?
+  echo "build '$1': exit $status"
+}
+program="$build/greeter.exe"
+object=$(printf '%s' "$build/CMakeFiles/greeter.dir/greeter.cpp.obj")
+
+build_once first
+[ $status -eq 0 ] || { cat "$work/first.log"; fatal "the first build failed"; }
+[ -f "$program" ] || fatal "no greeter.exe after the first build"
+grep -q 'class greeter' "$form" || fail "the form header was not generated: $(head -c 300 "$form")"
+grep -q 'greet_button' "$form" || fail "the form header has no member for the Greet button"
+
+build_once again
+[ $status -eq 0 ] || fail "a build with nothing changed failed"
+[ "$program" -nt "$object" ] || fail "greeter.exe older than its object after a build"
+before=$(stat -c %Y.%y "$program")
+build_once nothing
+[ "$before" = "$(stat -c %Y.%y "$program")" ] || fail "a build with nothing changed relinked greeter.exe"
+
+# A control added: header, object and program rebuilt in one build.
+sed -i 's/^END$/    PUSHBUTTON      "Extra",IDC_EXTRA_BUTTON,133,30,60,14\nEND/' "$script"
+build_once control_added
+[ $status -eq 0 ] || { cat "$work/control_added.log"; fail "the build after adding a control failed"; }
+grep -q 'extra_button' "$form" || fail "the added control is not in the form header"
+[ "$object" -nt "$form" ] || fail "greeter.cpp was not recompiled after its form header changed"
+[ "$program" -nt "$object" ] || fail "greeter.exe was not relinked"
+before=$(stat -c %Y.%y "$program")
+build_once after_control_added
+[ "$before" = "$(stat -c %Y.%y "$program")" ] || fail "a second build after the edit still had work to do"
+
+if [ "$generator" = Ninja ]; then
+  # No header changes: the script is compiled again, the C++ source is not.
+  sed -i 's/CAPTION "Greeter"/CAPTION "Greeter, renamed"/' "$script"
+  object_before=$(stat -c %y "$object")
+  build_once caption_changed
+  [ $status -eq 0 ] || fail "the build after changing the caption failed"
+  [ "$object_before" = "$(stat -c %y "$object")" ] || fail "greeter.cpp recompiled though no form header changed"
+fi
+
+# A control that the code uses removed: the first build fails, and so does the second.
+grep -v 'IDC_GREET_BUTTON' "$script" >"$script.new" && mv "$script.new" "$script"
+build_once control_removed
+if [ $status -eq 0 ]; then
+  fail "the build after removing the Greet button passed (stale program)"
+else
+  grep -q 'greet_button' "$work/control_removed.log" || fail "the failing build does not name greet_button"
+fi
+build_once control_removed_again
+[ $status -ne 0 ] || fail "the second build after removing the Greet button passed"
+
+# The dialog renamed: the form cannot be generated, and the build step says why.
+cp "$work/greeter.rc.original" "$script"
+sed -i 's/^IDD_GREETER DIALOGEX/IDD_RENAMED DIALOGEX/' "$script"
+build_once dialog_renamed
+if [ $status -eq 0 ]; then
+  fail "the build passed though the form's dialog is gone"
+else
+  grep -q 'skipped .*greeter_form_resource.h' "$work/dialog_renamed.log" \
+    || { cat "$work/dialog_renamed.log"; fail "the failing build does not show the generator's message"; }
+fi
+
+cp "$work/greeter.rc.original" "$script"
+build_once restored
+[ $status -eq 0 ] || { cat "$work/restored.log"; fail "the build after restoring the script failed"; }
+grep -q 'greet_button' "$form" || fail "the restored form header lacks the Greet button"
+
+if [ $failures -ne 0 ]; then
+  echo "$failures check(s) failed; logs in $work"
+  exit 1
+fi
+echo "outside project ($mode, $generator): all checks passed"
