@@ -5,6 +5,7 @@
 #include "formgen/monitor/project_paths.hpp"
 #include "formgen/monitor/template_location.hpp"
 
+#include <stdexcept>
 #include <thread>
 
 namespace formgen {
@@ -45,9 +46,16 @@ rc_monitor::rc_monitor() : lock(new CRITICAL_SECTION) {
     InitializeCriticalSection(lock.get());
     slots.fill(monitor_slot());
     poll_interval = 350;
+    for (HANDLE& event : registered) {
+        event = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+        if (!event) throw std::runtime_error("cannot create an event");
+    }
 }
 
-rc_monitor::~rc_monitor() = default;
+rc_monitor::~rc_monitor() {
+    for (HANDLE event : registered)
+        if (event) CloseHandle(event);
+}
 
 std::shared_ptr<rc_monitor> rc_monitor::create() {
     std::shared_ptr<rc_monitor> monitor(new rc_monitor());
@@ -88,6 +96,9 @@ void rc_monitor::add_project(const std::string& project_folder, const std::strin
         slot.resource_script = script;
         // A slot left by a removed project starts over: its first pass generates.
         slot.last_write_time = 0;
+        const auto index = static_cast<std::size_t>(&slot - slots.data());
+        ++registrations[index];
+        SetEvent(registered[index]);
         return;
     }
     // All slots taken: the project is not monitored.
@@ -107,29 +118,120 @@ monitor_slot rc_monitor::slot(std::size_t index) const {
     return slots.at(index);
 }
 
+bool rc_monitor::active_script(std::size_t index, std::string& script, std::uint32_t& registration) const {
+    lock_guard guard(lock.get());
+    const monitor_slot& slot = slots.at(index);
+    registration = registrations.at(index);
+    if (slot.active) script = slot.resource_script;
+    return slot.active;
+}
+
+namespace {
+
+// A change notification on the folder of a slot's script (writes, sizes, names of its
+// entries): a pass whose wait ends without one has nothing to look at. Folders whose file
+// system reports no changes are still looked at every few passes (watch_slot).
+class folder_watch {
+public:
+    folder_watch() = default;
+    folder_watch(const folder_watch&) = delete;
+    folder_watch& operator=(const folder_watch&) = delete;
+    ~folder_watch() { close(); }
+
+    // Watches the folder of `script` from now on; false when it cannot be watched.
+    bool follow(const std::string& script) {
+        if (handle_ != INVALID_HANDLE_VALUE && script == script_) return true;
+        close();
+        handle_ = FindFirstChangeNotificationA(
+            parent_of(script).c_str(), FALSE,
+            FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE);
+        if (handle_ != INVALID_HANDLE_VALUE) script_ = script;
+        return handle_ != INVALID_HANDLE_VALUE;
+    }
+    void close() {
+        if (handle_ != INVALID_HANDLE_VALUE) FindCloseChangeNotification(handle_);
+        handle_ = INVALID_HANDLE_VALUE;
+        script_.clear();
+    }
+    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
+    HANDLE handle() const { return handle_; }
+    // After a reported change: reports the next one.
+    void rearm() {
+        if (handle_ != INVALID_HANDLE_VALUE && !FindNextChangeNotification(handle_)) close();
+    }
+
+private:
+    HANDLE handle_ = INVALID_HANDLE_VALUE;
+    std::string script_;
+};
+
+// A settled slot whose folder reports no change is still looked at this often (about eleven
+// seconds), in case the folder's file system does not report changes.
+constexpr int passes_between_looks = 32;
+
+}  // namespace
+
+// A worker looks at its slot on the ticks of its poll interval. While the slot is settled and
+// its folder is watched it skips the ticks on which the folder reported no change, and sleeps
+// through them: an idle project costs no more than an empty slot. A change is looked at on the
+// next tick after it, as with a look at every tick.
 void rc_monitor::watch_slot(std::int32_t index) {
+    const auto at = static_cast<std::size_t>(index);
+    const auto interval = static_cast<DWORD>(poll_interval);
+    const DWORD origin = GetTickCount();
+    // Sleeps until the next tick of the poll interval.
+    const auto sleep_to_next_tick = [&] {
+        SleepEx(interval - (GetTickCount() - origin) % interval, TRUE);
+    };
+    folder_watch watch;
+    std::string script;
+    bool settled = false;         // the last look found nothing left to do
+    std::uint32_t looked_at = 0;  // the registration the last look was for
     for (;;) {
-        // Alertable, though nothing queues work to the thread: a plain sleep.
-        SleepEx(static_cast<DWORD>(poll_interval), TRUE);
         try {
-            poll_slot(static_cast<std::size_t>(index));
+            std::uint32_t registration = 0;
+            if (!active_script(at, script, registration)) {
+                // An empty slot costs nothing: the worker sleeps until a project is put into it.
+                watch.close();
+                WaitForSingleObject(registered[at], INFINITE);
+                continue;
+            }
+            if (registration != looked_at) settled = false;  // a project new to the slot
+            looked_at = registration;
+            // Watched before the script is looked at, so that no change falls between the two.
+            if (!watch.follow(script)) settled = false;
+            if (settled) {
+                // Until the folder changes, a project is put into the slot, or the long interval ends.
+                const HANDLE events[] = {registered[at], watch.handle()};
+                const DWORD woken = WaitForMultipleObjects(2, events, FALSE, interval * passes_between_looks);
+                if (woken == WAIT_OBJECT_0) continue;
+                if (woken == WAIT_OBJECT_0 + 1) watch.rearm();
+            }
+            sleep_to_next_tick();
+        } catch (...) {
+            // Whatever failed (allocation), the worker goes on and looks at its slot.
+            SleepEx(interval, TRUE);
+        }
+        try {
+            settled = poll_slot(at);
         } catch (...) {
             // Whatever failed in this pass (allocation, the file system), the worker goes on.
+            settled = false;
         }
     }
 }
 
-void rc_monitor::poll_slot(std::size_t index) {
+bool rc_monitor::poll_slot(std::size_t index) {
     monitor_slot copy = slot(index);
-    if (!copy.active) return;
+    if (!copy.active) return false;
 
     // The only file-system work of a quiet pass. A script that is gone or out of reach is
     // skipped until it can be queried again.
     std::int64_t modified = 0;
-    if (!fs::modification_time(copy.resource_script, modified)) return;
+    if (!fs::modification_time(copy.resource_script, modified)) return false;
     // Full file-time resolution: two saves within one second both count. An equal or older
     // time (a restored backup) does not.
-    if (modified <= copy.last_write_time) return;
+    if (modified <= copy.last_write_time) return true;
 
     bool record = true;
     try {
@@ -139,12 +241,13 @@ void rc_monitor::poll_slot(std::size_t index) {
     } catch (...) {
         // Any other failure counts as a generation: no retry until the script changes again.
     }
-    if (!record) return;
+    if (!record) return false;
 
     lock_guard guard(lock.get());
     monitor_slot& live = slots[index];
     // The project may have been removed, or the slot taken by another, while generating.
     if (live.active && same_project(live, copy)) live.last_write_time = modified;
+    return true;
 }
 
 }  // namespace formgen
