@@ -9,7 +9,9 @@
 //     percentile over --changes changes (default 60) per project; the time includes the wait
 //     for the worker's next poll (0 to 350 ms).
 //  3. Idle cost: ten active slots whose scripts do not change; the process's CPU time (user
-//     and kernel) over --idle-seconds (default 60), given per minute.
+//     and kernel) over --idle-seconds (default 60), given per minute. Finer, and beside a peer
+//     program whose ten threads only sleep 350 ms: bench/monitor/idle_cost.sh, which runs this
+//     program as --hold PROJECTS SECONDS and as the peer, --sleeping-threads SECONDS.
 //  4. Blocked cost: a project in a tree of 5,000 files that cannot be generated (its script
 //     held open, a form file read-only) over --blocked-seconds (default 20), per minute and
 //     relative to the idle cost.
@@ -392,22 +394,47 @@ void print_summary(const char* what, const summary& s, std::size_t count) {
     std::printf("%-52s median %8.1f ms   p99 %8.1f ms   max %8.1f ms   (n=%zu)\n", what, s.median, s.p99, s.max, count);
 }
 
-// Ten active slots (copies of the example project) whose scripts do not change.
-double idle_cost(const std::string& root, int idle_seconds) {
-    std::printf("\n-- idle: ten active slots, scripts unchanged, %d s; load average %s\n", idle_seconds,
-                load_average().c_str());
-    // Copies of the example until all ten slots are active (the latency runs may have taken two).
-    for (int copy = 0; copy < 10; ++copy) {
+// The peer of the idle figures (bench/monitor/idle_cost.sh): a program doing nothing but what
+// an idle monitor cannot avoid, ten threads that sleep one poll interval in a loop.
+DWORD WINAPI sleep_in_a_loop(LPVOID) {
+    for (;;) SleepEx(static_cast<DWORD>(poll_interval_ms), TRUE);
+}
+
+int sleeping_threads(int seconds) {
+    for (int i = 0; i < 10; ++i) CreateThread(nullptr, 0, sleep_in_a_loop, nullptr, 0, nullptr);
+    Sleep(static_cast<DWORD>(seconds) * 1000);
+    ExitProcess(0);
+}
+
+// Registers `projects` copies of the example project whose scripts do not change.
+void register_idle_projects(const std::string& root, int projects) {
+    for (int copy = 0; copy < projects; ++copy) {
         bench_project idle = example_project(root + "/idle_" + std::to_string(copy));
         add_path_to_monitor(idle.project_file.c_str());
     }
+}
+
+// For idle_cost.sh, which measures from outside: `projects` active slots, then `seconds` of nothing.
+int hold(const std::string& root, int projects, int seconds) {
+    register_idle_projects(root, projects);
+    Sleep(static_cast<DWORD>(seconds) * 1000);
+    return 0;
+}
+
+// Ten active slots whose scripts do not change, measured from inside (GetProcessTimes counts
+// whole 10 ms ticks under Wine; bench/monitor/idle_cost.sh measures in nanoseconds, beside a
+// peer program).
+double idle_cost(const std::string& root, int idle_seconds) {
+    std::printf("\n-- idle: ten active slots, scripts unchanged, %d s; load average %s\n", idle_seconds,
+                load_average().c_str());
+    register_idle_projects(root, 10);
     Sleep(3000);  // the first passes of the new slots generate
     const double cpu_before = process_cpu_seconds();
     const double wall_before = now_ms();
     Sleep(static_cast<DWORD>(idle_seconds) * 1000);
     const double cpu = process_cpu_seconds() - cpu_before;
     const double minutes = (now_ms() - wall_before) / 60000.0;
-    std::printf("CPU time of the process: %.3f s in %.1f s = %.3f s per minute (target <= 0.1 s)\n", cpu,
+    std::printf("CPU time of the process: %.3f s in %.1f s = %.3f s per minute\n", cpu,
                 minutes * 60.0, cpu / minutes);
     return cpu / minutes;
 }
@@ -474,7 +501,11 @@ int main(int argc, char** argv) {
     bool idle_only = false;
     for (int i = 1; i < argc; ++i) {
         const bool has_value = i + 1 < argc;
-        if (std::strcmp(argv[i], "--idle-only") == 0) {
+        if (has_value && std::strcmp(argv[i], "--sleeping-threads") == 0) {
+            return sleeping_threads(std::max(1, std::atoi(argv[i + 1])));
+        } else if (i + 2 < argc && std::strcmp(argv[i], "--hold") == 0) {
+            return hold("C:/monitor_bench", std::max(1, std::atoi(argv[i + 1])), std::max(1, std::atoi(argv[i + 2])));
+        } else if (std::strcmp(argv[i], "--idle-only") == 0) {
             idle_only = true;
         } else if (has_value && std::strcmp(argv[i], "--changes") == 0) {
             changes = std::max(1, std::atoi(argv[++i]));

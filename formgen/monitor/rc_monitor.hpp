@@ -51,13 +51,20 @@ public:
     // A copy of one slot, taken under the lock.
     monitor_slot slot(std::size_t index) const;
 
-    // The worker body for one slot: polls every poll_interval milliseconds, forever.
+    // The worker body for one slot, forever. While the slot is empty the worker waits for its
+    // registration; while it is active, it wakes every poll_interval milliseconds and looks at
+    // the script when the script's folder reports a change (and every few passes regardless).
     void watch_slot(std::int32_t index);
 
 private:
     rc_monitor();
     void start_workers();
-    void poll_slot(std::size_t index);
+    // One look at the slot's script; true when the slot is settled: its script was read and
+    // its time recorded, so only a change of the script can give the next pass work.
+    bool poll_slot(std::size_t index);
+    // Whether the slot is active; if so its script, and in any case the number of its
+    // registration, which changes whenever a project is put into the slot.
+    bool active_script(std::size_t index, std::string& script, std::uint32_t& registration) const;
 
     // What a worker remembers about the last generation of its slot that left forms out of
     // date (a file it could not read or replace, a template it could not use): the pass
@@ -78,6 +85,10 @@ private:
     std::unique_ptr<CRITICAL_SECTION, lock_deleter> lock;
     std::array<monitor_slot, slot_count> slots;
     std::array<pending_retry, slot_count> retries;   // each touched by its slot's worker only
+    // Per slot, an auto-reset event set whenever a project is put into the slot, and the count
+    // of those registrations.
+    std::array<HANDLE, slot_count> registered{};
+    std::array<std::uint32_t, slot_count> registrations{};
     std::int32_t poll_interval = 350;
 };
 

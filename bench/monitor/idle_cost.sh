@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# What formgen.dll costs while nothing changes, measured from Linux in nanoseconds of CPU
+# (/proc/PID/task/*/schedstat of the Wine process), beside a peer program that runs at the
+# same time and does nothing but what an idle monitor cannot avoid: ten threads sleeping
+# 350 ms in a loop. One active project, then ten. Also the Wine server's CPU over the same
+# time (it serves both programs). Prints figures; judges nothing.
+#
+#   bench/monitor/idle_cost.sh [SECONDS]       (default 60 per case; after a Windows build of
+#                                               monitor_bench and formgen: see the README)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$root/scripts/env.sh"
+build=${WINDOWS_BUILD:-$BUILD/windows}
+bench="$build/bench-bin/monitor_bench.exe"
+# FORMGEN_DLL_DIR: the folder of the formgen.dll to measure (an older build for a pairing).
+export WINEPATH="Z:${FORMGEN_DLL_DIR:-$build/bin}"
+seconds=${1:-60}
+settle=${SETTLE:-10}
+
+[ -f "$bench" ] || { echo "idle_cost: build monitor_bench first (cmake --build --preset windows --target monitor_bench formgen)" >&2; exit 1; }
+
+# Nanoseconds on the CPU of every thread of a process.
+cpu_ns() {
+  local total=0 ns
+  for f in /proc/"$1"/task/*/schedstat; do
+    read -r ns _ < "$f" 2>/dev/null || continue
+    total=$((total + ns))
+  done
+  echo "$total"
+}
+
+# The Linux process of a Wine program started with these arguments (a unique tag among them).
+pid_of() {
+  local tag=$1 pid
+  for _ in $(seq 50); do
+    for pid in $(pgrep -f -- "$tag" || true); do
+      case "$(tr '\0' ' ' < /proc/"$pid"/cmdline 2>/dev/null)" in
+        *monitor_bench.exe*"$tag"*) echo "$pid"; return 0 ;;
+      esac
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+wineserver -p 2>/dev/null || true   # a server that stays for the whole run
+server_pid() { local p; p=$(pgrep -x wineserver64 || pgrep -x wineserver || true); echo "${p%%$'\n'*}"; }
+
+echo "idle_cost: formgen.dll from ${WINEPATH#Z:}; $seconds s per case; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+for projects in ${PROJECTS:-1 10}; do
+  hold=$((seconds + settle + 2))
+  wine "$bench" --hold "$projects" "$hold" > /dev/null 2>&1 &
+  monitor_job=$!
+  wine "$bench" --sleeping-threads "$hold" > /dev/null 2>&1 &
+  peer_job=$!
+  monitor=$(pid_of "--hold $projects $hold")
+  peer=$(pid_of "--sleeping-threads $hold")
+  sleep "$settle"   # start-up and the first generation of each slot
+  server=$(server_pid)
+  m0=$(cpu_ns "$monitor"); p0=$(cpu_ns "$peer"); s0=${server:+$(cpu_ns "$server")}
+  t0=$(date +%s%N)
+  sleep "$seconds"
+  m1=$(cpu_ns "$monitor"); p1=$(cpu_ns "$peer")
+  [ "$(server_pid)" = "$server" ] && s1=${server:+$(cpu_ns "$server")} || { s0=0; s1=-1; }
+  t1=$(date +%s%N)
+  wait "$monitor_job" "$peer_job" || true
+  awk -v m=$((m1 - m0)) -v p=$((p1 - p0)) -v s=$(( ${s1:-0} - ${s0:-0} )) -v t=$((t1 - t0)) -v n="$projects" 'BEGIN {
+    min = t / 6e10
+    printf "%2d active: formgen %.4f s CPU per minute, peer (10 threads sleeping 350 ms) %.4f s per minute, ratio %.2f; ",
+           n, m / 1e9 / min, p / 1e9 / min, (p > 0 ? m / p : 0)
+    if (s < 0) print "wine server restarted meanwhile"; else printf "wine server (serves both) %.4f s per minute\n", s / 1e9 / min }'
+done
+echo "targets: one active <= 0.03 s per minute; ten <= 1.2 x the peer; load average $(cut -d' ' -f1-3 /proc/loadavg)"
