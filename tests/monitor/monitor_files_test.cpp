@@ -251,6 +251,9 @@ TEST(monitor_files, first_calls_from_several_threads_make_one_monitor) {
     // Every project is in the one monitor: removing them all stops every generation.
     for (int p = 0; p < caller_count; ++p)
         del_path_to_monitor(projects[p].c_str(), (folder + "/p" + std::to_string(p)).c_str());
+    // A pass that began before its project was removed may still read the script; the edits
+    // come after any such pass has ended.
+    Sleep(quiet_wait_ms);
     for (int p = 0; p < caller_count; ++p) edit_dialogs(folder + "/p" + std::to_string(p), {"IDC_LATE"}, {"IDC_INFO"});
     Sleep(quiet_wait_ms);
     for (int p = 0; p < caller_count; ++p)

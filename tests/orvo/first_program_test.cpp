@@ -49,6 +49,14 @@ void use_the_form(HWND form, seen* out) {
   const HWND list = GetDlgItem(form, IDC_NAMES_LIST);
   orvo_test::click_at(GetDlgItem(form, IDC_NAME), 10, 8);
   orvo_test::type_text("Ada");
+  // As a person would, looks that the name is there before clicking: the X server may still
+  // be delivering the last key.
+  char typed[64] = {};
+  for (int i = 0; i < 250; ++i) {
+    GetWindowTextA(GetDlgItem(form, IDC_NAME), typed, sizeof(typed));
+    if (std::string(typed) == "Ada") break;
+    Sleep(20);
+  }
   orvo_test::click(GetDlgItem(form, IDC_ADD));
   for (int i = 0; i < 250 && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == 0; ++i) Sleep(20);
   out->rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
