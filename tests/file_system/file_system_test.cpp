@@ -275,10 +275,10 @@ TEST_F(file_system, append_text_creates_appends_in_text_mode_and_refuses_read_on
 }
 
 #ifdef _WIN32
-// UTF-16 and UTF-8 with a byte-order mark become the process code page: every character with
-// UTF-8; with 1252 or 932 each character the code page lacks becomes '?' (one per UTF-16
-// unit), never a look-alike: the fullwidth quote and backslash would otherwise become a real
-// '"' and '\', which mean something in a script.
+// UTF-16 and UTF-8 with a byte-order mark become the process code page (a file without a mark
+// is read as it is): every character with UTF-8; with 1252 or 932 each character the code
+// page lacks becomes '?' (one per UTF-16 unit), never a look-alike: the fullwidth quote and
+// backslash would otherwise become a real '"' and '\', which mean something in a script.
 TEST_F(file_system, read_text_converts_utf16_to_the_process_code_page) {
     using namespace std::string_literals;
     const std::string sample_utf16 = "\xFF\xFE" "M\0\xDC\0l\0l\0e\0r\0"s;
@@ -314,6 +314,11 @@ TEST_F(file_system, read_text_converts_utf16_to_the_process_code_page) {
         ASSERT_TRUE(fs::read_text(path("w.rc"), text)) << file.first;
         EXPECT_EQ(text, known->wide) << file.first << ", code page " << GetACP();
     }
+    // Without a mark the text is taken as it is, in the process code page: a UTF-8 host reads
+    // a UTF-8 script as UTF-8, and no host changes its bytes.
+    write_raw(path("w.rc"), wide_utf8 + "\r\n");
+    ASSERT_TRUE(fs::read_text(path("w.rc"), text));
+    EXPECT_EQ(text, wide_utf8 + "\n") << "UTF-8 without a mark, code page " << GetACP();
 }
 
 // A folder named in the process code page is a folder of those characters (the wide functions

@@ -19,14 +19,15 @@ struct code_page_project {
     UINT code_page;
     std::string folders;   // below the scratch folder, in the process code page
     std::string form;      // the form file is <form>_form_resource.h, in the process code page
+    std::string form_class;  // the class generated for it (the form name is no identifier)
     std::wstring caption;  // the dialog's caption and its label's text, in the UTF-16 script
 };
 
 const code_page_project projects[] = {
-    {65001, u8"Пользователи/王/проект", u8"窗口", L"Привет, Пётр — 王 😀 ＂ ＼"},
+    {65001, u8"Пользователи/王/проект", u8"窗口", "form_", L"Привет, Пётр — 王 😀 ＂ ＼"},
     // Characters 1252 lacks become '?' for this host; the fullwidth quote and backslash must not
     // become a real quote and backslash, which would end the caption early.
-    {1252, "Projekt_M\xFCller/Caf\xE9", "Fen\xEAtre", L"Zoë Ωmega Пётр ＂ ＼"},
+    {1252, "Projekt_M\xFCller/Caf\xE9", "Fen\xEAtre", "Fen_tre", L"Zoë Ωmega Пётр ＂ ＼"},
 };
 
 // A UTF-16 LE script with a byte-order mark and CR LF, as the resource editor saves it: one
@@ -75,8 +76,13 @@ TEST(monitor_code_page, a_project_below_folders_named_in_the_process_code_page) 
               (std::vector<std::string>{"add monitor " + folder + "/app.vcproj",
                                         "add monitor " + folder + " / " + folder + "/app.vcproj"}));
     EXPECT_TRUE(wait_until([&] { return form_declares(folder, dialog); })) << form_file(folder, dialog);
-    EXPECT_NE(read_file(form_file(folder, dialog)).find("#include \"" + project->form + "_form_resource.h.hpp\""),
-              std::string::npos);
+    // The form name reaches the generated code whole: in the include of the companion file and
+    // in the header comment that tells why the class is named otherwise.
+    const std::string header = read_file(form_file(folder, dialog));
+    EXPECT_NE(header.find("#include \"" + project->form + "_form_resource.h.hpp\""), std::string::npos);
+    EXPECT_NE(header.find("// The class is named " + project->form_class + ": the form name \"" + project->form + "\""),
+              std::string::npos)
+        << header.substr(0, 300);
 
     // An edit of the script: a second button, a later modification time.
     write_file(folder + "/app.rc", utf16_script(project->caption, {L"IDC_GO", L"IDC_STOP"}),

@@ -318,6 +318,66 @@ test_cyrillic_and_cjk_project() {
   e2e_end
 }
 
+# cp1252 TEXT: TEXT (UTF-8) in code page 1252, as a legacy Western host holds it.
+cp1252() { printf '%s' "$1" | iconv -f UTF-8 -t CP1252; }
+
+# The same for a legacy host: formwatch without the UTF-8 code page (1252 here) started in a
+# project below C:/Benutzer/Zoë/Café_Müller, whose UTF-16 script has accented Latin captions
+# (and one character 1252 lacks, in a caption): the folder is listed and handed to formgen,
+# which logs it in code page 1252, the headers are generated and generated again after an edit.
+# Then the greeting program of that project, a legacy host too, shows its caption and label and
+# reads them back through `text` as 1252 text.
+test_accented_latin_project_in_a_legacy_host() {
+  e2e_begin accented_latin_project_in_a_legacy_host
+  local source="$E2E_ROOT/tests/formwatch/e2e/greeting_latin"
+  local parent="$WINEPREFIX/drive_c/Benutzer"
+  local project="$parent/Zoë/Café_Müller"
+  local folder_text="C:/Benutzer/Zoë/Café_Müller"
+  [ -n "${E2E_LEGACY_MONITOR:-}" ] || fatal "the legacy formwatch was not built"
+  rm -rf "$parent"
+  mkdir -p "$(dirname "$project")"
+  copy_project "$source" "$project"
+  rm "$project/greeting.rc"
+  utf16_script "$source/greeting.rc" "$project/greeting.rc"
+
+  start_program "$project" "$E2E_LEGACY_MONITOR"
+  wait_for_window "$MONITOR"
+  expect_soon "one row: the current folder" "$folder_text" rows
+  # formgen.dll writes the paths as its host holds them: in code page 1252.
+  expect_soon "log lines, in code page 1252" \
+    "$(cp1252 "$(printf 'add monitor %s/greeting.vcproj\nadd monitor %s / %s/greeting.vcproj' \
+      "$folder_text" "$folder_text" "$folder_text")")" log_lines
+  wait_for_generation "$project" "headers generated below the accented folders"
+  expect_eq "the second form generated" 1 "$(grep -c 'wnd<button> window_button;' "$project/window_form_resource.h")"
+
+  sleep 0.1
+  utf8_script "$project/greeting.rc" >"$E2E_DIR/edited.rc"
+  add_control_to_dialog "$E2E_DIR/edited.rc" IDD_GREETING '    PUSHBUTTON      "Noch eins, Zoë",IDC_E2E_ADDED,2,2,40,12'
+  utf16_script "$E2E_DIR/edited.rc" "$project/greeting.rc"
+  if wait_until 20 grep -q 'e2e_added' "$project/greeting_form_resource.h"; then
+    echo "ok: control added to IDD_GREETING generated"
+  else
+    fail "control added to IDD_GREETING not generated"
+  fi
+  wait_until 20 headers_current "$project" || fail "headers not current after the edit"
+  screenshot accented_latin_project_in_a_legacy_host
+
+  local title="Grüße aus Köln" label="Straße: Zoë Müller – Café"
+  [ -n "${E2E_LATIN_GREETING_APP:-}" ] || fatal "the legacy greeting program was not built"
+  mkdir -p "$E2E_DIR/greeting"
+  start_program "$E2E_DIR/greeting" "$E2E_LATIN_GREETING_APP"
+  wait_for_window "$title"
+  expect_eq "label on screen" "$label" "$(probe text "$title" 1001)"
+  expect_soon "the label's text shown again by the program" "$label" probe text "$title" 1000
+  expect_eq "caption and label read back through text, in code page 1252" \
+    "$(cp1252 "$(printf '%s\n%s' "$title" "$label")")" "$(cat "$E2E_DIR/greeting/texts_read.txt" 2>/dev/null)"
+  screenshot accented_latin_legacy_greeting
+  click_control "$title" 1  # "Schließen"
+  wait_until 10 program_ended || fatal "the greeting program still runs after a click on its button"
+  expect_eq "exit status" 0 "$E2E_EXIT"
+  e2e_end
+}
+
 case "${1:-}" in
   prepare) e2e_prepare_prefix ;;
   "") echo "usage: $0 prepare|TEST" >&2; exit 2 ;;

@@ -12,11 +12,16 @@
 // A list view answers LVM_GETITEMTEXT and LVM_GETCOLUMN by writing through pointers into its
 // own address space, so the request structures and text buffers live in memory allocated in
 // the other process (VirtualAllocEx) and are copied across with Write/ReadProcessMemory.
+// The wide messages are used: the list view converts an "A" request's text in its own process's
+// code page, which need not be the probe's (a legacy host gives code page 1252 bytes); the
+// probe writes every text as UTF-8.
 #include <windows.h>
 #include <commctrl.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -59,21 +64,32 @@ std::string text_from(const std::vector<char>& buffer) {
     return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
 }
 
+std::string utf8_from(const std::vector<wchar_t>& buffer) {
+    const int length = static_cast<int>(wcsnlen(buffer.data(), buffer.size()));
+    if (length == 0) return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, buffer.data(), length, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, buffer.data(), length, &text[0], size, nullptr, nullptr);
+    return text;
+}
+
+constexpr SIZE_T text_bytes = text_capacity * sizeof(wchar_t);
+
 int print_rows(HWND list) {
     HANDLE process = open_owner(list);
     if (!process) return 1;
-    remote_block block(process, sizeof(LVITEMA) + text_capacity);
+    remote_block block(process, sizeof(LVITEMW) + text_bytes);
     const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
     for (int row = 0; row < count; ++row) {
-        LVITEMA item{};
+        LVITEMW item{};
         item.iSubItem = 0;
-        item.pszText = block.address() + sizeof(LVITEMA);
+        item.pszText = reinterpret_cast<wchar_t*>(block.address() + sizeof(LVITEMW));
         item.cchTextMax = text_capacity;
         block.write(0, &item, sizeof item);
-        SendMessageA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(block.address()));
-        std::vector<char> text(text_capacity, '\0');
-        block.read(sizeof(LVITEMA), text.data(), text.size());
-        std::printf("%s\n", text_from(text).c_str());
+        SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(block.address()));
+        std::vector<wchar_t> text(text_capacity, L'\0');
+        block.read(sizeof(LVITEMW), text.data(), text_bytes);
+        std::printf("%s\n", utf8_from(text).c_str());
     }
     CloseHandle(process);
     return 0;
@@ -82,20 +98,20 @@ int print_rows(HWND list) {
 int print_columns(HWND list) {
     HANDLE process = open_owner(list);
     if (!process) return 1;
-    remote_block block(process, sizeof(LVCOLUMNA) + text_capacity);
+    remote_block block(process, sizeof(LVCOLUMNW) + text_bytes);
     for (int index = 0;; ++index) {
-        LVCOLUMNA column{};
+        LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
-        column.pszText = block.address() + sizeof(LVCOLUMNA);
+        column.pszText = reinterpret_cast<wchar_t*>(block.address() + sizeof(LVCOLUMNW));
         column.cchTextMax = text_capacity;
         block.write(0, &column, sizeof column);
-        if (!SendMessageA(list, LVM_GETCOLUMNA, index, reinterpret_cast<LPARAM>(block.address())))
+        if (!SendMessageW(list, LVM_GETCOLUMNW, index, reinterpret_cast<LPARAM>(block.address())))
             break;
         block.read(0, &column, sizeof column);
-        std::vector<char> text(text_capacity, '\0');
-        block.read(sizeof(LVCOLUMNA), text.data(), text.size());
+        std::vector<wchar_t> text(text_capacity, L'\0');
+        block.read(sizeof(LVCOLUMNW), text.data(), text_bytes);
         const char* alignment = (column.fmt & LVCFMT_JUSTIFYMASK) == LVCFMT_LEFT ? "left" : "other";
-        std::printf("%d\t%s\t%s\n", column.cx, alignment, text_from(text).c_str());
+        std::printf("%d\t%s\t%s\n", column.cx, alignment, utf8_from(text).c_str());
     }
     CloseHandle(process);
     return 0;
