@@ -36,7 +36,7 @@ const char* const impl_template =
     "$form$ $form$ $form_id$ $form_id$ $control_mappings$ $control_mappings$ $event_mappings$ $event_mappings$\n";
 
 void check_dialog(const std::string& dialog_id, const formgen::resource_index& index) {
-    const formgen::form_source source{"/p/fuzz_form_resource.h", "/p/fuzz_form_resource.h.hpp", dialog_id};
+    const formgen::form_source source{"/p/fuzz_form_resource.h", "/p/fuzz_form_resource.h.hpp", dialog_id, std::string()};
     const formgen::form_model model = formgen::build_form_model(source, index);
     std::set<std::string> names{"fuzz"};
     for (const formgen::control_entry& control : model.controls) {

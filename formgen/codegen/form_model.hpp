@@ -18,6 +18,7 @@ struct form_source {
     std::string form_file;   // generic path, name ends in "_form_resource.h"
     std::string impl_file;   // form_file + ".hpp"
     std::string dialog_id;   // second word of the form file
+    std::string form_text;   // the form file's text as it was found (line feeds, 8-bit)
 };
 
 struct form_model {

@@ -3,7 +3,7 @@
 #include "formgen/codegen/project_tree.hpp"
 #include "formgen/file_system/file_system.hpp"
 
-#include <sstream>
+#include <cctype>
 
 namespace formgen {
 namespace {
@@ -38,10 +38,17 @@ bool read_form_source(const std::string& path, form_source& source) {
     if (!fs::exists(impl_file)) return false;
     std::string text;
     if (!fs::read_text(path, text)) return false;
-    std::istringstream words(text);
-    std::string first, second;
-    if (!(words >> first >> second)) return false;
-    source = form_source{path, impl_file, second};
+    // The second word, as a stream reads words (blanks of the "C" locale between them).
+    const auto is_blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::size_t at = 0;
+    std::size_t word_start = 0;
+    for (int word = 0; word < 2; ++word) {
+        while (at < text.size() && is_blank(text[at])) ++at;
+        if (at == text.size()) return false;
+        word_start = at;
+        while (at < text.size() && !is_blank(text[at])) ++at;
+    }
+    source = form_source{path, impl_file, text.substr(word_start, at - word_start), std::move(text)};
     return true;
 }
 

@@ -6,7 +6,7 @@
 #include "formgen/codegen/form_sources.hpp"
 #include "formgen/codegen/script_files.hpp"
 #include "formgen/file_system/file_system.hpp"
-#include "formgen/rc_script/parser.hpp"
+#include "formgen/rc_script/script_dialogs.hpp"
 
 #include <exception>
 #include <sstream>
@@ -94,8 +94,13 @@ void update_form(const form_source& source, const std::string& header, const std
     bool differs[2];
     std::vector<fs::file_replacement> changes;
     for (int i = 0; i < 2; ++i) {
-        std::string current;
-        differs[i] = !(fs::read_text(*paths[i], current) && current == *texts[i]);
+        // The form file as the search for forms read it; the companion, read now.
+        if (i == 0) {
+            differs[i] = source.form_text != *texts[i];
+        } else {
+            std::string current;
+            differs[i] = !(fs::read_text(*paths[i], current) && current == *texts[i]);
+        }
         if (differs[i] && mode == generation_mode::write) changes.push_back({*paths[i], *texts[i]});
     }
     fs::replace_failure failure;
@@ -135,7 +140,21 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
         return report;
     }
     report.script_files = script.files;
-    const resource_index index = parse_resource_text(std::move(script.text));
+    // Only the dialogs that forms name are copied out of the reader: a script holds thousands.
+    resource_index index;
+    {
+        const script_dialogs dialogs(std::move(script.text));
+        for (const form_source& source : sources) {
+            const script_dialog* dialog = dialogs.find(source.dialog_id);
+            if (!dialog) continue;
+            const auto added = index.emplace(resource_key{source.dialog_id, "dialog"}, std::vector<resource_key>());
+            if (!added.second) continue;
+            std::vector<resource_key>& items = added.first->second;
+            items.reserve(dialog->size());
+            for (const dialog_statement statement : *dialog)
+                items.push_back({std::string(statement.identifier), std::string(statement.kind)});
+        }
+    }
 
     for (const form_source& source : sources) {
         if (!has_dialog(index, source.dialog_id)) {

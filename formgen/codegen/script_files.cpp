@@ -2,10 +2,11 @@
 
 #include "formgen/file_system/file_system.hpp"
 #include "formgen/rc_script/text_helpers.hpp"
+#include "formgen/rc_script/text_views.hpp"
 
 #include <cctype>
 #include <set>
-#include <sstream>
+#include <string_view>
 
 namespace formgen {
 namespace {
@@ -56,7 +57,7 @@ bool is_platform_header(const std::string& path) {
 }
 
 // `# include "name"` / `#include <name>`: the name and whether it was quoted.
-bool read_include(const std::string& line, std::string& name, bool& quoted) {
+bool read_include(std::string_view line, std::string& name, bool& quoted) {
     std::size_t i = 0;
     while (i < line.size() && is_space(line[i])) ++i;
     if (i == line.size() || line[i] != '#') return false;
@@ -70,7 +71,7 @@ bool read_include(const std::string& line, std::string& name, bool& quoted) {
     const std::size_t end = line.find(close, i + 1);
     if (end == std::string::npos) return false;
     quoted = close == '"';
-    name = line.substr(i + 1, end - i - 1);
+    name.assign(line.data() + i + 1, end - i - 1);
     // A path written with doubled backslashes, as some scripts do, is the same path.
     replace_all(name, "\\\\", "/");
     replace_all(name, "\\", "/");
@@ -78,7 +79,7 @@ bool read_include(const std::string& line, std::string& name, bool& quoted) {
 }
 
 // `#define NAME text` of an object-like macro (a "(" right after the name: function-like).
-bool read_define(const std::string& line, std::string& name, std::string& text) {
+bool read_define(std::string_view line, std::string& name, std::string& text) {
     std::size_t i = 0;
     while (i < line.size() && is_space(line[i])) ++i;
     if (i == line.size() || line[i] != '#') return false;
@@ -91,9 +92,9 @@ bool read_define(const std::string& line, std::string& name, std::string& text) 
     if (i == line.size() || !is_name_start(line[i])) return false;
     const std::size_t start = i;
     while (i < line.size() && is_name_char(line[i])) ++i;
-    name = line.substr(start, i - start);
+    name.assign(line.data() + start, i - start);
     if (i < line.size() && line[i] == '(') return false;
-    text = line.substr(i);
+    text.assign(line.data() + i, line.size() - i);
     for (const char* comment : {"//", "/*"}) {
         const std::size_t at = text.find(comment);
         if (at != std::string::npos) text.erase(at);
@@ -114,7 +115,8 @@ class loader {
         seen_resource_files_.insert(path_key(path));
         if (!main) script_.files.push_back(path);
         // Only preprocessor lines matter here: the text goes to `out` in runs between includes.
-        std::string line, name, value;
+        if (main) out.reserve(text.size() + 1);
+        std::string name, value;
         bool quoted = false;
         std::size_t copied = 0;
         for (std::size_t start = 0; start < text.size();) {
@@ -123,7 +125,7 @@ class loader {
             std::size_t first = start;
             while (first < end && (text[first] == ' ' || text[first] == '\t')) ++first;
             if (first < end && text[first] == '#') {
-                line.assign(text, first, end - first);
+                const std::string_view line(text.data() + first, end - first);
                 if (read_include(line, name, quoted)) {
                     if (quoted && is_resource_file(name)) {
                         out.append(text, copied, end - copied);
@@ -136,6 +138,12 @@ class loader {
                 }
             }
             start = end + 1;
+        }
+        if (copied == 0 && out.empty()) {
+            // Nothing was included in its place: the text is the output as it is.
+            out = std::move(text);
+            if (!out.empty() && out.back() != '\n') out += '\n';
+            return true;
         }
         if (copied < text.size()) {
             out.append(text, copied, std::string::npos);
@@ -175,10 +183,9 @@ class loader {
             return;
         }
         script_.files.push_back(path);
-        std::istringstream lines(text);
-        std::string line, name, value;
+        std::string name, value;
         bool quoted = false;
-        while (std::getline(lines, line)) {
+        views::for_each_line(std::string_view(text), [&](std::string_view line) {
             if (read_define(line, name, value)) {
                 script_.header_macros.emplace(name, value);
             } else if (read_include(line, name, quoted) && quoted && !is_platform_header(name) &&
@@ -189,7 +196,7 @@ class loader {
                 else
                     script_.headers_complete = false;
             }
-        }
+        });
     }
 
     loaded_script& script_;

@@ -8,15 +8,15 @@
 // - headers (resource.h, resrc1.h, resource.hm, app.rh, ...): the generated code includes the
 //   script's own ones, and their object-like #define lines give the identifiers' values.
 // Platform headers (<windows.h>, "winres.h", "afxres.h", ...) are neither.
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace formgen {
 
 // Object-like macros: name -> replacement text (comments removed, trimmed); the first
 // definition of a name wins.
-using macro_table = std::map<std::string, std::string>;
+using macro_table = std::unordered_map<std::string, std::string>;
 
 struct script_header {
     std::string written;   // as the include line names it, backslashes made slashes

@@ -53,6 +53,23 @@ int create_temporary(const std::string& target, std::string& path) {
     return -1;
 }
 
+// A second link to `target` under a new short name beside it, which keeps the old file when
+// the target is replaced. link() fails on a name that is taken, so the name is the link's own.
+bool link_backup(const std::string& target, std::string& backup) {
+    static std::atomic<unsigned> counter{0};
+    const unsigned seed = static_cast<unsigned>(::getpid()) * 2246822519u;
+    const std::string folder = folder_of(target);
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        char name[16];
+        std::snprintf(name, sizeof name, "~fg%06x.tmp", (seed + counter.fetch_add(1) * 40503u) & 0xffffffu);
+        backup = folder + name;
+        if (::link(target.c_str(), backup.c_str()) == 0) return true;
+        if (errno != EEXIST) break;
+    }
+    backup.clear();
+    return false;
+}
+
 bool write_temporary(const std::string& target, const std::string& bytes, std::string& temporary) {
     const int file = create_temporary(target, temporary);
     if (file < 0) return false;
@@ -144,7 +161,8 @@ replace_error replaceable(const std::string& path) {
     struct stat info;
     if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? replace_error::none : replace_error::cannot_write;
     if (!S_ISREG(info.st_mode)) return replace_error::not_a_file;
-    if (is_read_only(path)) return replace_error::read_only;
+    // As is_read_only: nobody may write it.
+    if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return replace_error::read_only;
     return replace_error::none;
 }
 
@@ -195,16 +213,7 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
     for (std::size_t i = 0; i < count; ++i) {
         existed[i] = exists(files[i].path);
         if (existed[i] && i + 1 < count) {
-            bool linked = false;
-            for (int attempt = 0; attempt < 8 && !linked; ++attempt) {
-                const int placeholder = create_temporary(files[i].path, backups[i]);
-                if (placeholder < 0) break;
-                ::close(placeholder);
-                ::unlink(backups[i].c_str());
-                linked = ::link(files[i].path.c_str(), backups[i].c_str()) == 0;
-                if (!linked) backups[i].clear();
-            }
-            if (!linked) {
+            if (!link_backup(files[i].path, backups[i])) {
                 failure = {files[i].path, replace_error::cannot_write};
                 put_back(i);
                 remove_leftovers();

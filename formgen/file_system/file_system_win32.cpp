@@ -125,6 +125,28 @@ bool write_temporary(const std::string& target, const std::string& bytes, std::s
     return false;
 }
 
+// A second name for the file `target`, beside it, that keeps its old bytes (and times) when
+// the target is replaced: a hard link where the file system has them, otherwise a copy.
+bool make_backup(const std::string& target, std::string& backup) {
+    static std::atomic<unsigned> counter{0};
+    const unsigned seed = static_cast<unsigned>(GetCurrentProcessId()) * 2246822519u;
+    const std::string folder = folder_of(target);
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        char name[16];
+        std::snprintf(name, sizeof name, "~fg%06x.tmp", (seed + counter.fetch_add(1) * 40503u) & 0xffffffu);
+        backup = folder + name;
+        if (CreateHardLinkA(backup.c_str(), target.c_str(), nullptr)) return true;
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+    }
+    HANDLE file = create_temporary(folder, backup);
+    if (file != INVALID_HANDLE_VALUE && CloseHandle(file) && CopyFileA(target.c_str(), backup.c_str(), FALSE))
+        return true;
+    if (!backup.empty()) DeleteFileA(backup.c_str());
+    backup.clear();
+    return false;
+}
+
 replace_error error_of_failed_open(DWORD error) {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ? replace_error::in_use
                                                                              : replace_error::cannot_write;
@@ -238,6 +260,40 @@ bool readable(const std::string& path) {
     return disk_file && !is_folder(path);
 }
 
+// One handle does it all: open shared for reading, writing and deleting (as C streams open,
+// so a script open in an editor is readable), check that it is a file on a disk (a folder
+// does not open this way; a pipe or a device would block the reading or never end), read.
+bool read_file_bytes(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    if (path.empty()) return false;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    bool ok = GetFileType(file) == FILE_TYPE_DISK;
+    LARGE_INTEGER size{};
+    if (ok && GetFileSizeEx(file, &size) && size.QuadPart > 0 &&
+        static_cast<unsigned long long>(size.QuadPart) < bytes.max_size() / 2) {
+        bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    }
+    // The size it has now, and on in pieces in case it grew meanwhile (or shrank: the end of
+    // the file ends the reading).
+    std::size_t done = 0;
+    while (ok) {
+        if (done == bytes.size()) bytes.resize(done + 64 * 1024);
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 24));
+        DWORD got = 0;
+        if (!ReadFile(file, &bytes[done], want, &got, nullptr)) {
+            ok = false;
+            break;
+        }
+        if (got == 0) break;
+        done += got;
+    }
+    CloseHandle(file);
+    bytes.resize(ok ? done : 0);
+    return ok;
+}
+
 bool replace_files(const std::vector<file_replacement>& files, replace_failure& failure) {
     failure = replace_failure();
     for (const file_replacement& file : files) {
@@ -276,10 +332,7 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
     for (std::size_t i = 0; i < count; ++i) {
         existed[i] = exists(files[i].path);
         if (existed[i] && i + 1 < count) {
-            HANDLE backup = create_temporary(folder_of(files[i].path), backups[i]);
-            const bool made = backup != INVALID_HANDLE_VALUE && CloseHandle(backup) &&
-                              CopyFileA(files[i].path.c_str(), backups[i].c_str(), FALSE);
-            if (!made) {
+            if (!make_backup(files[i].path, backups[i])) {
                 failure = {files[i].path, replace_error::cannot_write};
                 put_back(i);
                 remove_leftovers();

@@ -19,6 +19,8 @@ bool write_whole_file(const std::string& path, const std::string& bytes) {
 
 }  // namespace detail
 
+#ifndef _WIN32
+// Windows has its own, on one handle (file_system_win32.cpp).
 bool read_file_bytes(const std::string& path, std::string& bytes) {
     // fopen shares the file for reading and writing, so a script open in an editor is readable.
     // A pipe or a device would block the open or the reading, or never end.
@@ -47,5 +49,6 @@ bool read_file_bytes(const std::string& path, std::string& bytes) {
     std::fclose(file);
     return !failed;
 }
+#endif
 
 }  // namespace formgen::fs

@@ -35,12 +35,26 @@ void crlf_to_lf(std::string& text) {
 
 #ifdef _WIN32
 // Text mode writes every LF as CR LF.
+// Counts the line feeds first, so that the result is sized once, then copies the runs between them.
 std::string lf_to_crlf(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    std::size_t feeds = 0;
+    for (const char* at = begin; (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at))));
+         ++at)
+        ++feeds;
+    std::string out(text.size() + feeds, '\0');
+    char* to = &out[0];
+    const char* from = begin;
+    while (from < end) {
+        const char* feed = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
+        const char* run_end = feed ? feed : end;
+        std::memcpy(to, from, static_cast<std::size_t>(run_end - from));
+        to += run_end - from;
+        if (!feed) break;
+        *to++ = '\r';
+        *to++ = '\n';
+        from = feed + 1;
     }
     return out;
 }

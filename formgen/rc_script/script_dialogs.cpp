@@ -42,45 +42,51 @@ enum keyword_index : int {
     k_radiobutton, k_rtext, k_scrollbar, k_state3, k_menuitem, k_popup, k_dialog, k_none
 };
 
-// The keyword of a lower-case word, by its length and first letter: at most two comparisons.
+// Whether the word, of `size` letters, is keyword k (of as many).
+template <std::size_t size>
+keyword_index is_keyword(std::string_view w, keyword_index k) {
+    return std::memcmp(w.data(), keywords[k].kind.data(), size) == 0 ? k : k_none;
+}
+
+// The keyword of a lower-case word, by its length and first letter: at most two comparisons,
+// each of a length the compiler knows.
 keyword_index find_keyword(std::string_view w) {
-    const auto is = [&w](keyword_index k) { return w == keywords[k].kind ? k : k_none; };
     if (w.empty()) return k_none;
     switch (w.size()) {
-    case 4: return is(k_icon);
+    case 4: return is_keyword<4>(w, k_icon);
     case 5:
         switch (w[0]) {
-        case 'c': return is(k_ctext);
-        case 'l': return is(k_ltext);
-        case 'r': return is(k_rtext);
-        case 'p': return is(k_popup);
+        case 'c': return is_keyword<5>(w, k_ctext);
+        case 'l': return is_keyword<5>(w, k_ltext);
+        case 'r': return is_keyword<5>(w, k_rtext);
+        case 'p': return is_keyword<5>(w, k_popup);
         }
         return k_none;
-    case 6: return w[0] == 's' ? is(k_state3) : is(k_dialog);
+    case 6: return w[0] == 's' ? is_keyword<6>(w, k_state3) : is_keyword<6>(w, k_dialog);
     case 7:
         switch (w[0]) {
-        case 'c': return is(k_control);
-        case 'l': return is(k_listbox);
-        case 'p': return is(k_pushbox);
+        case 'c': return is_keyword<7>(w, k_control);
+        case 'l': return is_keyword<7>(w, k_listbox);
+        case 'p': return is_keyword<7>(w, k_pushbox);
         }
         return k_none;
     case 8:
         switch (w[0]) {
         case 'c': {
-            const keyword_index k = is(k_checkbox);
-            return k != k_none ? k : is(k_combobox);
+            const keyword_index k = is_keyword<8>(w, k_checkbox);
+            return k != k_none ? k : is_keyword<8>(w, k_combobox);
         }
-        case 'e': return is(k_edittext);
-        case 'g': return is(k_groupbox);
-        case 'm': return is(k_menuitem);
+        case 'e': return is_keyword<8>(w, k_edittext);
+        case 'g': return is_keyword<8>(w, k_groupbox);
+        case 'm': return is_keyword<8>(w, k_menuitem);
         }
         return k_none;
-    case 9: return is(k_scrollbar);
-    case 10: return w[0] == 'a' ? is(k_auto3state) : is(k_pushbutton);
-    case 11: return is(k_radiobutton);
-    case 12: return is(k_autocheckbox);
-    case 13: return is(k_defpushbutton);
-    case 15: return is(k_autoradiobutton);
+    case 9: return is_keyword<9>(w, k_scrollbar);
+    case 10: return w[0] == 'a' ? is_keyword<10>(w, k_auto3state) : is_keyword<10>(w, k_pushbutton);
+    case 11: return is_keyword<11>(w, k_radiobutton);
+    case 12: return is_keyword<12>(w, k_autocheckbox);
+    case 13: return is_keyword<13>(w, k_defpushbutton);
+    case 15: return is_keyword<15>(w, k_autoradiobutton);
     default: return k_none;
     }
 }
@@ -258,8 +264,10 @@ private:
             kind = lowered;
         }
         // A statement of kind "dialog" sets that dialog to no statements; when it names the
-        // dialog being read, the statements after it go to the new definition.
-        if (kind == "dialog") {
+        // dialog being read, the statements after it go to the new definition. (Other than
+        // CONTROL, only those keywords give these kinds: a word that is none is no keyword.)
+        const bool may_open = keyword == k_dialog || keyword == k_popup || keyword == k_control;
+        if (may_open && kind == "dialog") {
             const std::size_t defined = define(stable(identifier, in_text));
             if (collecting_ != no_definition && definitions_[collecting_].name == identifier) collecting_ = defined;
         }
@@ -269,7 +277,7 @@ private:
                                    known_kind ? static_cast<std::uint32_t>(keyword) : store_.kind(kind)});
             ++definitions_[collecting_].count;
         }
-        if (kind == "popup") {
+        if (may_open && kind == "popup") {
             // A popup's own items go into the popup's list, not into the menu's.
             ++depth_;
             expecting_begin_ = true;

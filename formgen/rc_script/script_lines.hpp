@@ -108,22 +108,11 @@ inline std::string_view strip_line_comments(std::string_view line, bool& in_bloc
     return in_block_comment ? std::string_view() : line;
 }
 
-// Which of the characters that need a closer look a line holds. One pass without early exit,
-// which the compiler turns into vector code: most lines hold none of them.
+// Which of the characters that need a closer look a line holds.
 struct line_marks {
     bool slash;  // every comment marker holds one
     bool brace;
 };
-
-inline line_marks marks_of(std::string_view line) {
-    unsigned char slash = 0;
-    unsigned char brace = 0;
-    for (const char c : line) {
-        slash |= static_cast<unsigned char>(c == '/');
-        brace |= static_cast<unsigned char>((c == '{') | (c == '}'));
-    }
-    return {slash != 0, brace != 0};
-}
 
 template <class Sink>
 class script_lines {
@@ -133,8 +122,23 @@ public:
     // Walks the whole text; a final line feed ends the last line and does not start another.
     void walk(std::string_view text) {
         bool in_block_comment = false;
+        // Slashes and braces are rare: the next one of each in the whole text, searched again
+        // only once the lines have passed it, tells which lines hold one.
+        const char* const end = text.data() + text.size();
+        const auto next = [end](const char* from, char c) {
+            const void* found = from == end ? nullptr : std::memchr(from, c, static_cast<std::size_t>(end - from));
+            return found ? static_cast<const char*>(found) : end;
+        };
+        const char* slash = next(text.data(), '/');
+        const char* open = next(text.data(), '{');
+        const char* close = next(text.data(), '}');
         views::for_each_line(text, [&](std::string_view raw) {
-            const line_marks marks = marks_of(raw);
+            const char* const from = raw.data();
+            const char* const to = from + raw.size();
+            if (slash < from) slash = next(from, '/');
+            if (open < from) open = next(from, '{');
+            if (close < from) close = next(from, '}');
+            const line_marks marks{slash < to, open < to || close < to};
             if (marks.slash) {
                 bool in_text = true;
                 const std::string_view kept = strip_line_comments(raw, in_block_comment, joined_, in_text);

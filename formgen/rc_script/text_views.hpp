@@ -19,6 +19,8 @@ inline bool equals_lower(std::string_view text, std::string_view lower_word) {
 }
 
 inline std::string_view trimmed(std::string_view text) {
+    // Indentation is mostly spaces: four at a time first.
+    while (text.size() >= 4 && std::memcmp(text.data(), "    ", 4) == 0) text.remove_prefix(4);
     while (!text.empty() && chars::is_space(text.front())) text.remove_prefix(1);
     while (!text.empty() && chars::is_space(text.back())) text.remove_suffix(1);
     return text;

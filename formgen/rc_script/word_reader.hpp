@@ -6,6 +6,8 @@
 #include "formgen/rc_script/char_classes.hpp"
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace formgen {
@@ -55,6 +57,14 @@ public:
 private:
     bool is_blank(char c) const { return chars::is_any(c, blanks_); }
     void skip_blanks() {
+        // Statements line their operands up in columns of spaces: eight at a time first.
+        static constexpr std::uint64_t eight_spaces = 0x2020202020202020ull;
+        while (position_ + 8 <= line_.size()) {
+            std::uint64_t eight;
+            std::memcpy(&eight, line_.data() + position_, 8);
+            if (eight != eight_spaces) break;
+            position_ += 8;
+        }
         while (position_ < line_.size() && is_blank(line_[position_])) ++position_;
     }
 

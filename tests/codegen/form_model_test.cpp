@@ -25,7 +25,8 @@ built build(const scratch_folder& folder, const std::string& script_file, const 
     loaded_script script;
     EXPECT_TRUE(load_script(folder.path() + "/" + script_file, script));
     const resource_index index = parse_resource_text(script.text);
-    const form_source source{folder.path() + "/" + form_file, folder.path() + "/" + form_file + ".hpp", dialog_id};
+    const form_source source{folder.path() + "/" + form_file, folder.path() + "/" + form_file + ".hpp", dialog_id,
+                             std::string()};
     built result;
     result.ok = build_form_model(source, script, index, events, result.model, result.problem);
     return result;
