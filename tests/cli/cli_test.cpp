@@ -10,7 +10,15 @@
 #include <future>
 #include <sstream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -310,27 +318,56 @@ TEST(cli_generate, keeps_to_the_project_of_the_folder) {
     EXPECT_NE(two.err.find("--script"), std::string::npos) << two.err;
 }
 
-#ifndef _WIN32
-// Opening a pipe with no writer would wait for one forever, a device may never end.
+// A pipe or a device as the script is refused at once: opening a pipe with no writer waits for
+// one, reading a device may never end.
 TEST(cli_generate, refuses_a_pipe_or_a_device_as_the_script_at_once) {
     example_copy project;
+    std::vector<std::string> scripts;
+#ifdef _WIN32
+    // A pipe whose server never writes; the devices of every Windows; under Wine on Linux, a
+    // Linux FIFO without a writer (made by the test fixture cli_host_fifo).
+    const std::string pipe_name = "\\\\.\\pipe\\formgen-cli-test-" + std::to_string(GetCurrentProcessId());
+    HANDLE server = CreateNamedPipeA(pipe_name.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 4, 4096,
+                                     4096, 0, nullptr);
+    ASSERT_NE(server, INVALID_HANDLE_VALUE);
+    scripts = {pipe_name, "NUL", "CON", "CONIN$"};
+#ifdef HOST_FIFO_TEXT
+    scripts.push_back(HOST_FIFO_TEXT);
+#endif
+#else
     const std::string pipe = project.path("pipe.rc");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    for (const std::string& script : {pipe, std::string("/dev/zero")}) {
-        auto running = std::async(std::launch::async, [&] {
-            return run({"generate", project.folder.path(), "--script", script, "--templates", templates});
-        });
-        if (running.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-            ADD_FAILURE() << script << ": still reading after 10 s";
-            if (script == pipe) ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));   // lets it go
-            continue;
+    scripts = {pipe, "/dev/zero"};
+#endif
+    for (const std::string& script : scripts) {
+        for (const char* command : {"generate", "check"}) {
+            auto running = std::async(std::launch::async, [&] {
+                return run({command, project.folder.path(), "--script", script, "--templates", templates});
+            });
+            if (running.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+                ADD_FAILURE() << command << " " << script << ": still reading after 10 s";
+#ifndef _WIN32
+                if (script == pipe) ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));   // lets it go
+#endif
+                running.wait();
+                continue;
+            }
+            const run_result result = running.get();
+            EXPECT_EQ(result.code, 1) << command << " " << script;
+            EXPECT_NE(result.err.find(": error: cannot read the resource script"), std::string::npos)
+                << command << " " << script << ":\n" << result.err;
         }
-        const run_result result = running.get();
-        EXPECT_EQ(result.code, 1) << script;
-        EXPECT_NE(result.err.find(script + ": error: cannot read the resource script"), std::string::npos) << result.err;
+    }
+#ifdef _WIN32
+    CloseHandle(server);
+#endif
+    // Nothing was written.
+    for (const char* name : form_files) {
+        std::string committed;
+        ASSERT_TRUE(fs::read_file_bytes(source_dir + "/examples/" + name, committed));
+        EXPECT_EQ(test_support::read_bytes(project.path(name)), committed) << name;
     }
 }
-#endif
 
 // The installed program finds the templates beside itself.
 TEST(cli_program, generate_finds_the_templates_from_its_own_folder) {

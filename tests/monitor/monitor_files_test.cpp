@@ -207,6 +207,25 @@ TEST(monitor_files, a_nested_project_and_a_build_folder_keep_their_own_files) {
               std::string::npos);
 }
 
+// The script of a project is its own: one that lies only in a build folder or in a nested
+// project's folder makes no script of the project around them, which is then not monitored.
+TEST(monitor_files, a_script_in_a_build_folder_or_a_nested_project_is_not_the_projects_own) {
+    const std::string folder = fresh_scratch_folder("foreign_scripts");
+    const std::string project = write_project(folder, default_project);
+    ASSERT_TRUE(DeleteFileA((folder + "/app.rc").c_str()));
+    const std::string script = resource_script_text(default_project.dialogs);
+    make_folders(folder + "/build");
+    make_folders(folder + "/inner/res");
+    write_file(folder + "/build/CMakeCache.txt", "# This is the CMakeCache file.\r\n");
+    write_file(folder + "/build/app.rc", script);
+    write_file(folder + "/inner/inner.vcxproj", "<Project/>\r\n");
+    write_file(folder + "/inner/res/inner.rc", script);
+    add_path_to_monitor(project.c_str());
+    Sleep(quiet_wait_ms);
+    EXPECT_TRUE(form_untouched(folder, main_dialog));
+    EXPECT_TRUE(form_untouched(folder, about_dialog));
+}
+
 namespace {
 
 std::size_t threads_of_this_process() {
@@ -299,4 +318,32 @@ TEST(monitor_files, two_processes_logging_at_once_keep_every_record_whole) {
         if (seen.count(line.first) == 0) ++missing;
     EXPECT_EQ(wrong, 0u) << "torn or repeated records";
     EXPECT_EQ(missing, 0u) << "lost records";
+}
+
+// A form file whose path is a few characters short of the platform's limit (MAX_PATH) is written
+// on every save like any other: the temporary beside it has a short name of its own, and none is
+// left in the folder.
+TEST(monitor_files, forms_whose_paths_are_close_to_the_limit_are_written_on_every_save) {
+    const std::string root = fresh_scratch_folder("long_paths");
+    const std::string folder = root + "/" + std::string(60, 'd') + "/" + std::string(60, 'e');
+    project_spec spec = default_project;
+    // The companion's path is 4 characters longer: 254 of the 259 a path may have.
+    const std::size_t form_path_length = 250;
+    const std::string suffix = "_form_resource.h";
+    spec.dialogs[0].form_name = "m" + std::string(form_path_length - folder.size() - 1 - suffix.size() - 1, 'x');
+    const std::string project = write_project(folder, spec);
+    ASSERT_EQ(form_file(folder, spec.dialogs[0]).size(), form_path_length);
+    add_path_to_monitor(project.c_str());
+    ASSERT_TRUE(wait_until([&] { return generated(folder, spec); }));
+
+    for (int save = 1; save <= 5; ++save) {
+        project_spec edited = spec;
+        const std::string button = "IDC_SAVE_" + std::to_string(save);
+        for (dialog_spec& dialog : edited.dialogs) dialog.buttons.push_back(button);
+        write_file(folder + "/" + spec.script_path, resource_script_text(edited.dialogs));
+        EXPECT_TRUE(wait_until([&] { return generated(folder, edited); })) << "save " << save;
+        EXPECT_TRUE(wait_until([&] { return names_in(folder) == project_names(spec); }, quiet_wait_ms))
+            << "save " << save << ": a temporary stays";
+    }
+    EXPECT_EQ(names_in(folder), project_names(spec));
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace monitor_test;
 
 namespace {
@@ -113,3 +115,70 @@ INSTANTIATE_TEST_SUITE_P(
         template_case{"none_anywhere", "/tools/bin", {{"/work", "current folder itself"}}, "/work",
                       "current folder itself"}),
     [](const ::testing::TestParamInfo<template_case>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// Every entry of a folder with its bytes.
+std::map<std::string, std::string> contents_of(const std::string& folder) {
+    std::map<std::string, std::string> contents;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + "/*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return contents;
+    do {
+        const std::string name = found.cFileName;
+        if (name != "." && name != "..") contents[name] = read_file(folder + "/" + name);
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return contents;
+}
+
+}  // namespace
+
+// A template caught empty while an editor rewrites it, or one that no longer starts the form
+// header with the dialog identifier as its second word, would leave form files that declare
+// no form: nothing is written from it, every file of the project keeps its bytes, and once
+// the template is whole again the monitor generates without another save of the script.
+TEST(monitor_library_load, a_template_that_cannot_be_used_writes_nothing_until_it_is_mended) {
+    struct template_row {
+        const char* file;
+        const char* text;
+    };
+    const template_row rows[] = {{"form.orvo.hpp", ""},
+                                 {"form.orvo.hpp", "\r\n  \r\n"},
+                                 {"form.orvo.hpp", "$form_id$ is the dialog\r\n$control_declarations$\r\n"},
+                                 {"form_impl.orvo.hpp", ""},
+                                 {"events.orvo.hpp", ""}};
+    const std::string root = fresh_scratch_folder("template_mid_rewrite");
+    copy_library_to(root + "/bin");
+    copy_tree(output_folder + "/orvo_templates", root + "/bin/orvo_templates");
+    formgen_library formgen(root + "/bin/formgen.dll");
+    ASSERT_NE(formgen.add, nullptr);
+    const std::string folder = root + "/project";
+    formgen.add(write_project(folder, default_project).c_str());
+    ASSERT_TRUE(wait_until([&] { return form_declares(folder, default_project.dialogs[0]); }));
+
+    int save = 0;
+    for (const template_row& row : rows) {
+        const std::string template_path = root + "/bin/orvo_templates/" + row.file;
+        const std::string good_template = read_file(template_path);
+        ASSERT_FALSE(good_template.empty()) << row.file;
+        write_file(template_path, row.text);
+        const auto before = contents_of(folder);
+
+        project_spec edited = default_project;
+        const std::string button = "IDC_SAVE_" + std::to_string(++save);
+        for (dialog_spec& dialog : edited.dialogs) dialog.buttons.push_back(button);
+        write_file(folder + "/app.rc", resource_script_text(edited.dialogs));
+        auto expected = before;
+        expected["app.rc"] = read_file(folder + "/app.rc");
+        Sleep(quiet_wait_ms);
+        EXPECT_EQ(contents_of(folder), expected) << row.file << " \"" << row.text << "\": files or temporaries changed";
+
+        write_file(template_path, good_template);
+        EXPECT_TRUE(wait_until([&] {
+            return form_declares(folder, edited.dialogs[0]) && form_declares(folder, edited.dialogs[1]);
+        })) << row.file << " \"" << row.text << "\": generated once the template is whole";
+        EXPECT_TRUE(wait_until([&] { return contents_of(folder).size() == expected.size(); }, quiet_wait_ms))
+            << row.file << ": a temporary stays";
+    }
+}

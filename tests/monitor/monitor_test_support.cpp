@@ -117,7 +117,9 @@ std::string read_file(const std::string& path) {
 
 void write_file(const std::string& path, const std::string& bytes, std::int64_t file_time) {
     static std::atomic<unsigned> counter{0};
-    const std::string temporary = path + ".test-" + std::to_string(counter.fetch_add(1)) + ".tmp";
+    // A short name beside the target, so that a target close to MAX_PATH can be written too.
+    const std::string temporary =
+        path.substr(0, path.find_last_of("/\\") + 1) + "~test" + std::to_string(counter.fetch_add(1)) + ".tmp";
     HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) fail("cannot create " + temporary);
