@@ -209,6 +209,39 @@ TEST(orvo_foreign_windows, a_plain_window_that_refuses_wm_close_survives_the_sys
   refuse_close = true;
 }
 
+// The plain window's own procedure allows every list-view change (it answers WM_NOTIFY with
+// 0); a handler on the wrapped list view that refuses one answers in its place.
+TEST(orvo_foreign_windows, a_refusing_handler_on_a_plain_windows_list_view_keeps_a_real_click_from_selecting) {
+  const struct {
+    const char* name;
+    bool refuse;
+    int selected;
+  } cases[] = {{"own procedure only", false, 1}, {"refusing handler", true, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HWND parent = make_own_window();
+    orvo_test::place_on_top(parent, 40, 650);
+    const HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 10, 10, 250, 120,
+                                      parent, reinterpret_cast<HMENU>(51), GetModuleHandleA(nullptr), nullptr);
+    LVCOLUMNA column{};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.cx = 200;
+    column.pszText = const_cast<char*>("Name");
+    SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+    insert_list_item(list);
+    pump_messages();
+    ASSERT_TRUE(find_window(list).alive());
+    if (c.refuse)
+      add_handler<ctrl::list::ev::item_changing>(find_window(list), [](ctrl::list::ev::item_changing& e) {
+        e.allow = false;
+      });
+    ASSERT_TRUE(orvo_test::click_list_row(list, 0));
+    orvo_test::pump_until([&] { return SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0) == 1; }, 1500);
+    EXPECT_EQ(SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0), c.selected);
+    DestroyWindow(parent);
+  }
+}
+
 // ---- a drop-down combo's inner edit ----
 
 class orvo_foreign_windows_combo : public orvo_test::form_fixture<orvo_test::keyboard_form> {};
@@ -224,6 +257,8 @@ TEST_F(orvo_foreign_windows_combo, a_drop_down_combo_raises_edit_change_after_re
   add_handler<ctrl::combo_box::ev::edit_update>(combo, [&updates](const ctrl::combo_box::ev::edit_update&) { ++updates; });
   add_handler<ctrl::combo_box::ev::focus>(combo, [&focus](const ctrl::combo_box::ev::focus&) { ++focus; });
   ASSERT_TRUE(orvo_test::click_at(combo.handle(), 12, 8));
+  // Typed keys can overtake the click under Wine: type once the caret is in the edit.
+  ASSERT_TRUE(orvo_test::pump_until([&] { return GetFocus() == inner_edit; }));
   ASSERT_TRUE(orvo_test::type_text("abc"));
   orvo_test::pump_until([&] { return combo->text.get() == "abc" && changes >= 3; });
   EXPECT_EQ(combo->text.get(), "abc");

@@ -1,5 +1,7 @@
 #include "real_input.hpp"
 
+#include <commctrl.h>
+
 #include "form_fixture.hpp"
 
 namespace orvo_test {
@@ -27,6 +29,16 @@ bool click(HWND window) {
   RECT r{};
   GetWindowRect(window, &r);
   return click_at(window, (r.right - r.left) / 2, (r.bottom - r.top) / 2);
+}
+
+bool click_list_row(HWND list, int row) {
+  RECT item{LVIR_LABEL, 0, 0, 0};
+  if (!SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item))) return false;
+  POINT centre{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+  ClientToScreen(list, &centre);
+  RECT window{};
+  GetWindowRect(list, &window);
+  return click_at(list, centre.x - window.left, centre.y - window.top);
 }
 
 bool press(const std::string& keys) { return run_xdotool("key --delay 30 " + keys); }

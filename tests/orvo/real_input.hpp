@@ -19,6 +19,8 @@ bool run_xdotool(const std::string& arguments);
 // A real left click at the centre of the window (or at an offset from its top-left corner).
 bool click(HWND window);
 bool click_at(HWND window, int x, int y);
+// A real left click on the middle of a row of a list view (report view).
+bool click_list_row(HWND list, int row);
 // Real key presses, xdotool key names: "Tab", "shift+Tab", "Return", "Escape", "alt+s".
 bool press(const std::string& keys);
 // Real typing of the text.

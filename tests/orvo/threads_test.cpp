@@ -65,21 +65,29 @@ TEST(orvo_threads, a_thread_making_forms_and_one_reading_properties_in_handlers_
 }
 
 TEST(orvo_threads, handlers_added_from_another_thread_while_the_window_dispatches) {
+  // Enough handlers that the list's storage is moved to a new block many times, the last
+  // moves being long ones, while the window's thread runs the list over and over.
+  static constexpr int handlers = 100000;
   expect_finishes("adding handlers while dispatching", [] {
     wnd<window_top> form = new_<orvo_test::small_form>();
     std::atomic<int> added{0};
     std::atomic<long> calls{0};
     std::thread adder([&] {
-      for (int i = 0; i < 3000; ++i) {
+      for (int i = 0; i < handlers; ++i) {
         add_handler<W::ev::timer>(form, [&calls](const W::ev::timer&) { ++calls; });
         ++added;
       }
     });
-    while (added < 3000) SendMessageA(form.handle(), WM_TIMER, 1, 0);
+    int dispatches = 0;
+    while (added < handlers) {
+      SendMessageA(form.handle(), WM_TIMER, 1, 0);
+      ++dispatches;
+    }
     adder.join();
     calls = 0;
     SendMessageA(form.handle(), WM_TIMER, 1, 0);
-    EXPECT_EQ(calls, 3000);  // every handler added is on the list once
+    EXPECT_EQ(calls, handlers);  // every handler added is on the list once
+    EXPECT_GT(dispatches, 1) << "the list was never run while handlers were added";
     DestroyWindow(form.handle());
     pump_messages();
   });
