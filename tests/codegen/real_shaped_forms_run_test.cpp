@@ -53,7 +53,7 @@ void register_foreign_classes() {
 const std::map<std::string, std::size_t> expected_members = {
     {"about", 3},     {"empty", 0},   {"edit_form", 4}, {"button_form", 5}, {"new_form", 2},
     {"form_2nd", 1},  {"statics", 2}, {"handlers", 6},  {"big", 96},        {"blocks", 38},
-    {"page1", 2},     {"page2", 1},   {"extra", 1},       {"edit2", 4},
+    {"page1", 2},     {"page2", 1},   {"extra", 1},       {"edit2", 4},     {"icon", 1},
 };
 
 class real_shaped_form : public testing::TestWithParam<form_probe> {};
@@ -80,11 +80,15 @@ TEST_P(real_shaped_form, binds_every_member_to_the_child_window_of_its_identifie
   DestroyWindow(run.form);
 }
 
-// Every form but the icon one, whose dialog loads an icon the program does not have.
+// Every form; the icon one where the program has the icon its dialog loads (the build makes it
+// with imagemagick).
 std::vector<form_probe> forms_to_run() {
   std::vector<form_probe> forms;
   for (const form_probe& form : all_forms())
-    if (std::string(form.form_class) != "icon") forms.push_back(form);
+#ifndef REAL_SHAPED_HAS_ICON
+    if (std::string(form.form_class) != "icon")
+#endif
+      forms.push_back(form);
   return forms;
 }
 

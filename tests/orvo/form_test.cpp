@@ -117,6 +117,14 @@ struct named_form : orvo_test::recording_form {
 struct upper_named_form : orvo_test::recording_form {
   static constexpr const char* dialog_id = "NAMED_FORM";
 };
+// Beyond ASCII (with UTF-8 as the test program's code page): as the script spells it, and in
+// capitals.
+struct cyrillic_named_form : orvo_test::recording_form {
+  static constexpr const char* dialog_id = u8"Окно_формы";
+};
+struct upper_cyrillic_named_form : orvo_test::recording_form {
+  static constexpr const char* dialog_id = u8"ОКНО_ФОРМЫ";
+};
 struct missing_named_form : orvo_test::recording_form {
   static constexpr const char* dialog_id = "NO_SUCH_FORM";
 };
@@ -239,6 +247,8 @@ void expect_made_from_the_named_dialog() {
 TEST(orvo_form_creation, a_form_is_made_from_a_dialog_named_by_a_string) {
   expect_made_from_the_named_dialog<named_form>();
   expect_made_from_the_named_dialog<upper_named_form>();
+  expect_made_from_the_named_dialog<cyrillic_named_form>();
+  expect_made_from_the_named_dialog<upper_cyrillic_named_form>();
   EXPECT_NE(FindResourceA(find_dialog_module("Named_Form"), "Named_Form", reinterpret_cast<LPCSTR>(RT_DIALOG)),
             nullptr);
   EXPECT_EQ(find_dialog_module("NO_SUCH_FORM"), GetModuleHandleA(nullptr));
