@@ -140,6 +140,17 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
         return report;
     }
     report.script_files = script.files;
+    // A file the script includes that is there but cannot be read now (an editor saving it):
+    // forms made without it would lose its dialogs or the values of its identifiers, so none is
+    // written until it can be read.
+    if (!script.unreadable.empty()) {
+        for (const std::string& file : script.unreadable) {
+            fail(report, file, "cannot read this file, which the resource script includes");
+            report.blocked.push_back({file, blocked_need::readable});
+            report.script_files.push_back(file);
+        }
+        return report;
+    }
     // Only the dialogs that forms name are copied out of the reader: a script holds thousands.
     resource_index index;
     {

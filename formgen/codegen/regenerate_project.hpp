@@ -18,7 +18,8 @@ struct form_file_outcome {
 enum class generation_status {
     done,                // every declared form is up to date
     script_unreadable,   // the resource script could not be read: nothing written
-    failed               // a template unusable (nothing written), or some forms skipped (see files)
+    failed               // a template unusable or an included file unreadable (nothing written),
+                         // or some forms skipped (see files)
 };
 
 // What kept a generation from bringing every form up to date, so that a caller can try again

@@ -111,7 +111,7 @@ class loader {
 
     bool load_resource_file(const std::string& path, std::string& out, bool main) {
         std::string text;
-        if (!fs::read_text(path, text)) return !main;
+        if (!fs::read_text(path, text)) return false;
         seen_resource_files_.insert(path_key(path));
         if (!main) script_.files.push_back(path);
         // Only preprocessor lines matter here: the text goes to `out` in runs between includes.
@@ -159,8 +159,12 @@ class loader {
         if (is_resource_file(name)) {
             // The included text follows the #include line, which the reader drops, and ends with
             // an empty line: a statement of either file never runs on into the other.
-            if (seen_resource_files_.count(path_key(path)) != 0 || !fs::exists(path)) return;
-            load_resource_file(path, out, false);
+            if (seen_resource_files_.count(path_key(path)) != 0 || !fs::exists(path) || fs::is_folder(path)) return;
+            if (!load_resource_file(path, out, false)) {
+                seen_resource_files_.insert(path_key(path));
+                script_.unreadable.push_back(path);
+                return;
+            }
             out += '\n';
             return;
         }
@@ -180,6 +184,7 @@ class loader {
         std::string text;
         if (!fs::read_text(path, text)) {
             script_.headers_complete = false;
+            script_.unreadable.push_back(path);
             return;
         }
         script_.files.push_back(path);
@@ -191,7 +196,7 @@ class loader {
             } else if (read_include(line, name, quoted) && quoted && !is_platform_header(name) &&
                        is_header_file(name)) {
                 const std::string included = resolve_path(folder_of(path), name);
-                if (fs::exists(included))
+                if (fs::exists(included) && !fs::is_folder(included))
                     read_header(included);
                 else
                     script_.headers_complete = false;

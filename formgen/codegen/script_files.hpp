@@ -31,9 +31,13 @@ struct loaded_script {
     macro_table header_macros;             // #defines of those headers and of the headers they include
     macro_table script_macros;             // #defines of the resource files themselves
     bool headers_complete = true;          // every header named was found and read
+    // Included files that are there but could not be read now (held by a program that saves
+    // them, say): the text is not the script as its author wrote it.
+    std::vector<std::string> unreadable;
 };
 
-// False when the main script cannot be read; included files that cannot be read are left out.
+// False when the main script cannot be read. Included files that are not there are left out;
+// those that are there but cannot be read are left out and listed in `unreadable`.
 bool load_script(const std::string& path, loaded_script& script);
 
 // Where an identifier is defined, as far as the generated code is concerned.

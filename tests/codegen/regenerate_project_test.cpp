@@ -447,6 +447,53 @@ TEST(regenerate_project, reports_a_locked_script_as_unreadable) {
     EXPECT_EQ(regenerate_project(project.slot).status, generation_status::done);
 }
 
+// A file the script includes, held by a program that saves it: forms made without it would
+// lose its dialogs (a resource file) or the values of its identifiers (a header), so nothing is
+// written, the file is reported as what blocks the generation, and the next one writes.
+TEST(regenerate_project, writes_nothing_while_a_file_the_script_includes_cannot_be_read) {
+    const std::string main_script =
+        "#include \"resource.h\"\n"
+        "IDD_MAIN DIALOG 0, 0, 200, 100\n"
+        "BEGIN\n"
+        "    PUSHBUTTON      \"Go\",IDC_GO,7,7,50,14\n"
+        "    LTEXT           \"Label\",IDC_LABEL,7,26,50,8\n"
+        "END\n"
+        "#include \"pages.rc\"\n";
+    for (const char* held : {"pages.rc", "resource.h"}) {
+        project_fixture project("regenerate_included_held", main_script);
+        project.folder.write("resource.h", "#define IDD_MAIN 100\n#define IDD_ABOUTBOX 101\n#define IDC_LABEL -1\n");
+        const std::string both = with_help_button();
+        const std::size_t about = both.find("IDD_ABOUTBOX");
+        project.folder.write("pages.rc", both.substr(about, both.find("IDD_MAIN") - about));
+        project.declare("main", "IDD_MAIN");
+        project.declare("about", "IDD_ABOUTBOX");
+        const folder_state before = state_of(project.folder.path());
+        const std::string path = project.folder.path() + "/" + held;
+        HANDLE holder = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(holder, INVALID_HANDLE_VALUE) << held;
+        const generation_report report = regenerate_project(project.slot);
+        CloseHandle(holder);
+
+        EXPECT_EQ(report.status, generation_status::failed) << held;
+        EXPECT_EQ(report.message_file, path) << report.message;
+        ASSERT_EQ(report.blocked.size(), 1u) << held;
+        EXPECT_EQ(report.blocked[0].path, path);
+        EXPECT_EQ(report.blocked[0].need, blocked_need::readable);
+        EXPECT_NE(std::find(report.script_files.begin(), report.script_files.end(), path), report.script_files.end())
+            << held << ": a later change of the file is seen";
+        EXPECT_TRUE(report.files.empty()) << held;
+        EXPECT_TRUE(state_of(project.folder.path()) == before) << held;
+
+        const generation_report retry = regenerate_project(project.slot);
+        EXPECT_EQ(retry.status, generation_status::done) << held << ": " << retry.message;
+        EXPECT_NE(text_of(project.folder.path() + "/about_form_resource.h").find("\nwnd<button> help;"),
+                  std::string::npos) << held;
+        const std::string main = text_of(project.folder.path() + "/main_form_resource.h");
+        EXPECT_NE(main.find("\nwnd<button> go;"), std::string::npos) << held;
+        EXPECT_EQ(main.find(" label;"), std::string::npos) << held << ": IDC_LABEL is -1, no member";
+    }
+}
+
 // The new text goes to a temporary file that then replaces the form file; when the
 // replacement fails the old file stays whole and the temporary file goes.
 TEST(regenerate_project, keeps_the_old_file_when_its_replacement_fails) {

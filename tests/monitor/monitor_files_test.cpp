@@ -44,11 +44,13 @@ std::map<std::string, std::string> contents_of(const std::string& folder) {
     return contents;
 }
 
-std::set<std::string> names_in(const std::string& folder) {
+std::set<std::string> names_of(const std::map<std::string, std::string>& contents) {
     std::set<std::string> names;
-    for (const auto& entry : contents_of(folder)) names.insert(entry.first);
+    for (const auto& entry : contents) names.insert(entry.first);
     return names;
 }
+
+std::set<std::string> names_in(const std::string& folder) { return names_of(contents_of(folder)); }
 
 std::set<std::string> project_names(const project_spec& spec = default_project) {
     std::set<std::string> names = {spec.project_file_name, spec.script_path, "resource.h"};
@@ -128,6 +130,59 @@ TEST(monitor_files, a_form_is_replaced_whole_and_retried_once_its_files_can_be_w
         // The generation removes its temporaries right after the last replacement.
         EXPECT_TRUE(wait_until([&] { return names_in(folder) == project_names(); }, quiet_wait_ms)) << row.what;
         EXPECT_EQ(names_in(folder), project_names()) << row.what;
+    }
+}
+
+// An editor saving a file the script includes holds it for a moment: the forms are not made
+// without it (they would lose its dialogs or its identifiers' values), every file keeps its
+// bytes, and the monitor generates once the file is let go, without another save.
+TEST(monitor_files, a_file_the_script_includes_held_by_its_editor_is_waited_for) {
+    const std::string root = fresh_scratch_folder("included_held");
+    int number = 0;
+    for (const char* held : {"pages.rc", "resource.h"}) {
+        const std::string folder = root + "/p" + std::to_string(number++);
+        const std::string project = write_project(folder, default_project);
+        const auto script_with = [](const std::vector<std::string>& main_buttons) {
+            project_spec spec = default_project;
+            spec.dialogs = {{"IDD_MAIN", "main", main_buttons}};
+            return resource_script_text(spec.dialogs) + "#include \"pages.rc\"\n";
+        };
+        const auto pages_with = [](const std::vector<std::string>& about_buttons) {
+            return resource_script_text({{"IDD_ABOUT", "about", about_buttons}});
+        };
+        write_file(folder + "/pages.rc", pages_with({"IDC_INFO"}));
+        write_file(folder + "/app.rc", script_with({"IDC_GO"}));
+        add_path_to_monitor(project.c_str());
+        ASSERT_TRUE(wait_until([&] { return generated(folder); })) << held;
+        const auto before = contents_of(folder);
+
+        // The editor writes the held file through its own handle; then the script is saved.
+        const std::string held_path = folder + "/" + held;
+        HANDLE editor = CreateFileA(held_path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(editor, INVALID_HANDLE_VALUE) << held;
+        const std::string held_text = std::string(held) == "pages.rc" ? pages_with({"IDC_INFO", "IDC_MORE"})
+                                                                      : "#define IDC_STATIC -1\r\n#define IDC_MORE 1001\r\n";
+        DWORD written = 0;
+        ASSERT_TRUE(WriteFile(editor, held_text.data(), static_cast<DWORD>(held_text.size()), &written, nullptr));
+        SetEndOfFile(editor);
+        write_file(folder + "/app.rc", script_with({"IDC_GO", "IDC_EXTRA"}));
+        auto expected = before;
+        expected["app.rc"] = read_file(folder + "/app.rc");
+        Sleep(quiet_wait_ms);
+        expected[held] = contents_of(folder)[held];   // unreadable while held: as it reads now
+        EXPECT_EQ(contents_of(folder), expected) << held << ": files or temporaries changed";
+
+        CloseHandle(editor);
+        const std::vector<std::string> all = {"IDC_GO", "IDC_EXTRA", "IDC_INFO", "IDC_MORE"};
+        const std::vector<std::string> about_buttons =
+            std::string(held) == "pages.rc" ? std::vector<std::string>{"IDC_INFO", "IDC_MORE"}
+                                            : std::vector<std::string>{"IDC_INFO"};
+        EXPECT_TRUE(wait_until([&] {
+            return declares(folder, main_dialog, {"IDC_GO", "IDC_EXTRA"}, all) &&
+                   declares(folder, about_dialog, about_buttons, all);
+        })) << held << ": generated once the file is let go";
+        EXPECT_TRUE(wait_until([&] { return names_in(folder) == names_of(expected); }, quiet_wait_ms)) << held;
     }
 }
 
