@@ -88,7 +88,8 @@ bool dispatch_event(const std::shared_ptr<ev::base>& event, event_registry& regi
   const bool is_reflectable = dynamic_cast<const ev::reflectable*>(event.get()) != nullptr;
 
   // No lock is held while the handlers run: they may use any window of any thread.
-  auto binding = registry.handler_bindings.find(std::type_index(typeid(*event)));
+  const ev::base& dynamic_event = *event;  // typeid of a plain reference: no call inside typeid
+  auto binding = registry.handler_bindings.find(std::type_index(typeid(dynamic_event)));
   if (binding != registry.handler_bindings.end()) {
     (*binding->second)(w, *event);
   } else if (is_new_event) {

@@ -6,24 +6,13 @@
 #include <string>
 
 #include "form_fixture.hpp"
+#include "real_input.hpp"
 
 using namespace orvo;
 
 namespace {
 
-// Wine starts Unix programs directly; xdotool talks to the display the test runs on.
-bool run_xdotool(const std::string& arguments) {
-  std::string command = "Z:\\usr\\bin\\xdotool " + arguments;
-  STARTUPINFOA startup{};
-  startup.cb = sizeof(startup);
-  PROCESS_INFORMATION process{};
-  if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-    return false;
-  WaitForSingleObject(process.hProcess, 10000);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return true;
-}
+using orvo_test::run_xdotool;  // waits until xdotool has ended
 
 std::vector<std::string> clicks_of(const std::vector<std::string>& record) {
   std::vector<std::string> result;

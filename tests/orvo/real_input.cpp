@@ -4,19 +4,55 @@
 
 #include "form_fixture.hpp"
 
+#include <algorithm>
+#include <atomic>
+
 namespace orvo_test {
 
+// Wine starts a Unix program for CreateProcessA but gives no handle of it (hProcess is null, a
+// wait on it fails at once), so nothing would tell when xdotool is done: the next input could
+// overtake this one (a click before the typed text). xdotool runs under /bin/sh instead, which
+// writes xdotool's exit status into a marker file once it has ended; the marker is awaited.
 bool run_xdotool(const std::string& arguments) {
-  std::string command = "Z:\\usr\\bin\\xdotool " + arguments;
+  static std::atomic<unsigned> serial{0};
+  LARGE_INTEGER now{};
+  QueryPerformanceCounter(&now);  // with the process id: unique among the Wine prefixes here
+  const std::string marker = "/tmp/orvo_xdotool_" + std::to_string(GetCurrentProcessId()) + "_" +
+                             std::to_string(now.QuadPart) + "_" + std::to_string(serial++);
+  std::string windows_marker = "Z:" + marker;
+  std::replace(windows_marker.begin(), windows_marker.end(), '/', '\\');
+  DeleteFileA(windows_marker.c_str());
+  // The command line reaches sh as Windows splits one: a quote inside the script is \".
+  std::string script = "/usr/bin/xdotool " + arguments + "; echo $? > " + marker + ".tmp && mv " + marker +
+                       ".tmp " + marker;
+  std::string quoted;
+  for (char c : script) {
+    if (c == '"') quoted += '\\';
+    quoted += c;
+  }
+  std::string command = "Z:\\bin\\sh -c \"" + quoted + "\"";
   STARTUPINFOA startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process{};
   if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
     return false;
-  WaitForSingleObject(process.hProcess, 10000);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  return true;
+  if (process.hThread) CloseHandle(process.hThread);
+  if (process.hProcess) CloseHandle(process.hProcess);
+  const DWORD start = GetTickCount();
+  while (GetFileAttributesA(windows_marker.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    if (GetTickCount() - start > 10000) return false;
+    Sleep(5);
+  }
+  char status[16] = {};
+  const HANDLE file = CreateFileA(windows_marker.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  DWORD read = 0;
+  if (file != INVALID_HANDLE_VALUE) {
+    ReadFile(file, status, sizeof(status) - 1, &read, nullptr);
+    CloseHandle(file);
+  }
+  DeleteFileA(windows_marker.c_str());
+  return status[0] == '0';
 }
 
 bool click_at(HWND window, int x, int y) {

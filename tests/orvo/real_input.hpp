@@ -13,7 +13,8 @@
 
 namespace orvo_test {
 
-// Runs xdotool with the arguments; false when it could not be started.
+// Runs xdotool with the arguments and waits until it has ended; false when it could not be
+// started, failed, or did not end within 10 s.
 bool run_xdotool(const std::string& arguments);
 
 // A real left click at the centre of the window (or at an offset from its top-left corner).

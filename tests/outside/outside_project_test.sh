@@ -4,6 +4,7 @@
 # Builds the outside project tests/outside/app, copied to a folder whose name has spaces and
 # non-ASCII letters, as a user's project on orvo:
 #   MODE subdirectory  it takes the repository's sources with add_subdirectory
+#   MODE fetchcontent  it takes an archive of the repository's sources with FetchContent
 #   MODE package       BUILD_TREE is installed into a prefix, and it uses find_package(formgen)
 # and then edits its resource script, one build after each edit:
 #   - a control added: the form header and the program are rebuilt, and nothing is left to do;
@@ -31,6 +32,11 @@ cp "$script" "$work/greeter.rc.original"
 arguments=(-G "$generator" "-DCMAKE_TOOLCHAIN_FILE=$toolchain" -DCMAKE_BUILD_TYPE=Release)
 case $mode in
   subdirectory) arguments+=("-DFORMGEN_SOURCE_DIR=$repository") ;;
+  fetchcontent)
+    archive="$work/formgen sources é.tar.gz"
+    tar -C "$repository" --exclude=./build --exclude=./.git -czf "$archive" . \
+      || fatal "could not archive $repository"
+    arguments+=("-DFORMGEN_ARCHIVE=$archive") ;;
   package)
     prefix="$work/installed é"
     cmake --install "$build_tree" --prefix "$prefix" >"$work/install.log" 2>&1 \
