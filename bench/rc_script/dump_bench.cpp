@@ -33,6 +33,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -116,6 +117,12 @@ run_result run(const std::vector<std::string>& command, const std::string& outpu
     result.peak_mb = static_cast<double>(peak_kib) * 1024 / 1e6;  // ru_maxrss is in KiB
     result.ok = result.status == 0;
     return result;
+}
+
+double process_cpu_seconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
 double median(std::vector<double> values) {
@@ -292,22 +299,26 @@ int main(int argc, char** argv) {
             std::remove((work + "/old.jsonl").c_str());
         }
 
-        // The reader alone: read, normalise, parse.
-        std::vector<double> times;
+        // The reader alone: read, normalise, parse. Wall time and this process's CPU time:
+        // on a loaded machine the wall time also holds the waits for a processor.
+        std::vector<double> times, cpu_times;
         std::size_t dialogs = 0;
         struct stat info{};
         stat(script.c_str(), &info);
         for (int r = 0; r < o.runs; ++r) {
             const auto start = std::chrono::steady_clock::now();
+            const double cpu_start = process_cpu_seconds();
             std::string text;
             if (!formgen::fs::read_text(script, text)) break;
             const formgen::script_dialogs read(std::move(text));
             times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            cpu_times.push_back(process_cpu_seconds() - cpu_start);
             dialogs = read.dialogs().size();
         }
         const double mb = static_cast<double>(info.st_size) / 1e6;
-        std::printf("  reader alone (read + normalise + parse, in process): %.3f s, %.1f MB/s, %zu dialogs\n",
-                    median(times), mb / median(times), dialogs);
+        std::printf("  reader alone (read + normalise + parse, in process): %.3f s, %.1f MB/s; CPU %.3f s, %.1f MB/s; "
+                    "%zu dialogs\n",
+                    median(times), mb / median(times), median(cpu_times), mb / median(cpu_times), dialogs);
     }
     std::printf("\nload average at the end: ");
     load = std::fopen("/proc/loadavg", "r");

@@ -1,5 +1,6 @@
 #include "formgen/cli/generate_command.hpp"
 
+#include "formgen/cli/json_text.hpp"
 #include "formgen/cli/project_defaults.hpp"
 #include "formgen/codegen/regenerate_project.hpp"
 #include "formgen/codegen/script_files.hpp"
@@ -132,21 +133,32 @@ int run(const std::vector<std::string>& arguments, generation_mode mode, std::os
 
     const generation_report report = regenerate_project(slot, mode);
     int changed = 0, unchanged = 0, failed = 0;
+    // The lines go out in large blocks (under Wine, msvcrt writes to a character device such
+    // as the null device one character at a time); before an error, so that both streams
+    // still show the files in order.
+    buffered_output lines(out);
     for (const form_file_outcome& file : report.files) {
         if (!options.quiet) {
-            out << action_word(file.action, mode) << ' ' << file.path;
-            if (!file.reason.empty()) out << ": " << file.reason;
-            out << '\n';
+            lines.text(action_word(file.action, mode));
+            lines.text(" ");
+            lines.text(file.path);
+            if (!file.reason.empty()) {
+                lines.text(": ");
+                lines.text(file.reason);
+            }
+            lines.text("\n");
         }
         switch (file.action) {
         case form_file_action::written: ++changed; break;
         case form_file_action::unchanged: ++unchanged; break;
         case form_file_action::skipped:
             ++failed;
+            lines.flush();
             error(err, file.path, file.reason);
             break;
         }
     }
+    lines.flush();
     out.flush();
     const bool done = report.status == generation_status::done && failed == 0;
     if (!done && failed == 0) error(err, report.message_file.empty() ? slot.project_folder : report.message_file,
