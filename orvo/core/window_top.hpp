@@ -55,8 +55,9 @@ struct window_top : handle_events::window_top {
   indexed_write_only<types::capture::type, bool> capture;
 
   // ---- state ----
-  // Guards alive, waiting and extra_handlers. No other lock is taken while it is held,
-  // except that message routing calls extra_handlers under it.
+  // Guards alive, waiting and extra_handlers. No other lock is taken while it is held, and
+  // nothing is called under it: message routing copies extra_handlers under it and runs the
+  // copy after releasing it.
   detail::critical_section* lock;
   wnd_init init;  // the parameters the window was created with
   bool alive;     // cleared once, when the registry detaches the object
