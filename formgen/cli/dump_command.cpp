@@ -57,7 +57,7 @@ int dump_as_generated(const std::string& script_path, const std::string& folder,
         if (resource.type != "dialog") continue;
         std::vector<std::string> form_classes;
         for (const form_source& source : sources)
-            if (source.dialog_id == resource.name) form_classes.push_back(form_class_name(form_name_of(source.form_file)));
+            if (source.dialog_id == resource.name) form_classes.push_back(form_class_for(source.form_file, script));
         // In name order: listing orders differ between file systems.
         std::sort(form_classes.begin(), form_classes.end());
         if (form_classes.empty()) form_classes.emplace_back();

@@ -47,8 +47,13 @@ std::string form_note(const form_model& model) {
     const std::string form = form_name_of(model.form_file);
     const std::string form_class = form_class_of(model);
     if (form == form_class) return {};
-    return "\n// The class is named " + form_class + ": the form name \"" + form + "\" of the file name is " +
-           (is_cpp_identifier(form) ? "a name the generated code needs for itself." : "not a C++ identifier.");
+    const char* const reason = !is_cpp_identifier(form) ? "not a C++ identifier"
+                               : model.form_name_is_macro
+                                   ? "a macro of the headers the resource script includes, which the generated code "
+                                     "includes too"
+                                   : "a name the generated code needs for itself";
+    return "\n// The class is named " + form_class + ": the form name \"" + form + "\" of the file name is " + reason +
+           ".";
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ std::string form_class_of(const form_model& model) {
     return model.form_class.empty() ? form_class_name(form_name_of(model.form_file)) : model.form_class;
 }
 
+std::string form_class_for(const std::string& form_file, const loaded_script& script) {
+    return form_class_name(form_name_of(form_file),
+                           [&script](const std::string& name) { return is_header_macro(script, name); });
+}
+
 bool has_dialog(const resource_index& index, const std::string& dialog_id) {
     return index.count(resource_key{dialog_id, "dialog"}) != 0;
 }
@@ -74,7 +79,8 @@ bool build_form_model(const form_source& source, const loaded_script& script, co
     model.form_file = source.form_file;
     model.impl_file = source.impl_file;
     model.dialog_id = source.dialog_id;
-    model.form_class = form_class_name(form_name_of(source.form_file));
+    model.form_class = form_class_for(source.form_file, script);
+    model.form_name_is_macro = is_header_macro(script, form_name_of(source.form_file));
     model.resource_includes = resource_includes(script, source.form_file);
 
     if (!is_number(source.dialog_id)) {

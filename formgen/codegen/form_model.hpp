@@ -29,6 +29,9 @@ struct form_model {
     std::vector<std::string> control_classes;   // distinct classes, ascending byte order
     // The generated class's name; empty: form_class_name of the form name.
     std::string form_class;
+    // The form name is a macro of the headers the script includes, which the generated header
+    // includes: the class is named otherwise.
+    bool form_name_is_macro = false;
     // The dialog is named by a string (ABOUT DIALOG ... with no macro ABOUT): the form makes
     // it by name, not by number.
     bool dialog_named_by_string = false;
@@ -41,6 +44,9 @@ struct form_model {
 std::string form_name_of(const std::string& form_file);
 // The class name of a model: its form_class, or the one made from its form name.
 std::string form_class_of(const form_model& model);
+// The class name of the form of `form_file` over `script`: form_class_name of the form name,
+// clear of every macro of the headers the script includes (the generated header sees them).
+std::string form_class_for(const std::string& form_file, const loaded_script& script);
 
 // Whether the index holds the dialog the form names.
 bool has_dialog(const resource_index& index, const std::string& dialog_id);

@@ -66,8 +66,11 @@ std::string id_expression_for(const std::string& identifier) {
     return identifier;
 }
 
-std::string form_class_name(const std::string& form_name) {
-    if (is_cpp_identifier(form_name) && !is_reserved_form_class(form_name)) return form_name;
+std::string form_class_name(const std::string& form_name, const std::function<bool(const std::string&)>& is_macro) {
+    const auto taken = [&is_macro](const std::string& name) {
+        return is_reserved_form_class(name) || (is_macro && is_macro(name));
+    };
+    if (is_cpp_identifier(form_name) && !taken(form_name)) return form_name;
     // Every byte that cannot be part of an identifier becomes an underscore, runs of them one.
     std::string name;
     for (char c : form_name) {
@@ -79,10 +82,11 @@ std::string form_class_name(const std::string& form_name) {
             name += '_';
     }
     // A name that would begin with a digit or an underscore (reserved at namespace scope, where
-    // the class is brought out) gets a word in front; a reserved one a word behind.
+    // the class is brought out) gets a word in front; a taken one a word behind, until it is
+    // free (a header may define IDD_X and IDD_X_form alike).
     if (name.empty() || name[0] == '_' || std::isdigit(static_cast<unsigned char>(name[0])))
         name.insert(0, name.empty() || name[0] == '_' ? "form" : "form_");
-    if (is_reserved_form_class(name)) name += "_form";
+    while (taken(name)) name += "_form";
     return name;
 }
 
@@ -92,7 +96,7 @@ bool is_reserved_form_class(const std::string& name) {
                                                 "detail", "handle_events"};
     for (const char* library_name : library_names)
         if (name == library_name) return true;
-    return is_reserved_name(name);
+    return is_reserved_name(name) || is_platform_function_macro(name);
 }
 
 std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>& statements,

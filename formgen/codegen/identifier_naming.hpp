@@ -8,6 +8,7 @@
 // itself relies on gets a trailing underscore; clashes inside one dialog get _2, _3, ...
 #include "formgen/rc_script/resource_index.hpp"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -33,9 +34,13 @@ std::string member_name_for(const std::string& identifier);
 std::string id_expression_for(const std::string& identifier);
 
 // The name of the generated class of a form: the form name when it is an identifier that no
-// generated or library name takes; otherwise made one: new-form -> new_form, 2nd -> form_2nd,
-// edit -> edit_form (a class named like a control class would hide it inside the class).
-std::string form_class_name(const std::string& form_name);
+// generated or library name takes and that is no macro the generated header sees (`is_macro`:
+// the project's, from the headers the script includes); otherwise made one: new-form ->
+// new_form, 2nd -> form_2nd, edit -> edit_form (a class named like a control class would hide
+// it inside the class), IDD_ABOUTBOX -> IDD_ABOUTBOX_form where a header defines IDD_ABOUTBOX
+// (the class would be replaced by the macro's text); "_form" again while the name is taken.
+std::string form_class_name(const std::string& form_name,
+                            const std::function<bool(const std::string&)>& is_macro = {});
 bool is_reserved_form_class(const std::string& name);
 
 // What naming a dialog's controls needs to know besides the statements.

@@ -75,6 +75,18 @@ const char* const platform_macros[] = {
     "stdin", "stdout", "stderr",
 };
 
+// Lower-case function-like macros of the same headers whose names do not begin with an
+// underscore (those are the implementation's at namespace scope, where the form class is
+// brought out). A member is never followed by "(", so they leave members alone; a form class
+// is, in its constructor's declaration and definition, where the macro would be expanded. The
+// test reserved_names.keep_form_classes_clear_of_every_lower_case_function_like_macro_of_the_
+// windows_headers derives the list afresh.
+const char* const platform_function_macros[] = {
+    "alloca", "boolean_array_from_ndr", "boolean_from_ndr", "byte_array_from_ndr", "byte_from_ndr",
+    "offsetof", "small_array_from_ndr", "small_from_ndr", "small_from_ndr_temp", "timerclear",
+    "timercmp", "timerisset", "va_arg", "va_copy", "va_end", "va_start",
+};
+
 // <dlgs.h> defines chx1, edt1, lst1, psh1, stc1, ... as numbers.
 bool is_dialog_template_macro(const std::string& name) {
     static const char* const prefixes[] = {"chx", "cmb", "ctl", "edt", "frm", "grp", "ico",
@@ -106,6 +118,12 @@ const std::set<std::string>& reserved_names() {
 
 bool is_reserved_name(const std::string& name) {
     return reserved_names().count(name) != 0 || is_dialog_template_macro(name);
+}
+
+bool is_platform_function_macro(const std::string& name) {
+    for (const char* macro : platform_function_macros)
+        if (name == macro) return true;
+    return false;
 }
 
 }  // namespace formgen

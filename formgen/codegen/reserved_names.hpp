@@ -12,4 +12,8 @@ const std::set<std::string>& reserved_names();
 
 bool is_reserved_name(const std::string& name);
 
+// A lower-case function-like macro of the Windows headers (offsetof, alloca): free for a
+// member, not for a form class, whose constructor's name is followed by "(".
+bool is_platform_function_macro(const std::string& name);
+
 }  // namespace formgen

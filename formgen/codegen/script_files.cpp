@@ -78,8 +78,9 @@ bool read_include(std::string_view line, std::string& name, bool& quoted) {
     return !name.empty();
 }
 
-// `#define NAME text` of an object-like macro (a "(" right after the name: function-like).
-bool read_define(std::string_view line, std::string& name, std::string& text) {
+// `#define NAME text`; `function_like` when a "(" follows the name right away (the text is then
+// left empty: only object-like macros have a value here).
+bool read_define(std::string_view line, std::string& name, std::string& text, bool& function_like) {
     std::size_t i = 0;
     while (i < line.size() && is_space(line[i])) ++i;
     if (i == line.size() || line[i] != '#') return false;
@@ -93,7 +94,9 @@ bool read_define(std::string_view line, std::string& name, std::string& text) {
     const std::size_t start = i;
     while (i < line.size() && is_name_char(line[i])) ++i;
     name.assign(line.data() + start, i - start);
-    if (i < line.size() && line[i] == '(') return false;
+    function_like = i < line.size() && line[i] == '(';
+    text.clear();
+    if (function_like) return true;
     text.assign(line.data() + i, line.size() - i);
     for (const char* comment : {"//", "/*"}) {
         const std::size_t at = text.find(comment);
@@ -117,7 +120,7 @@ class loader {
         // Only preprocessor lines matter here: the text goes to `out` in runs between includes.
         if (main) out.reserve(text.size() + 1);
         std::string name, value;
-        bool quoted = false;
+        bool quoted = false, function_like = false;
         std::size_t copied = 0;
         for (std::size_t start = 0; start < text.size();) {
             std::size_t end = text.find('\n', start);
@@ -133,8 +136,8 @@ class loader {
                         copied = end < text.size() ? end + 1 : end;
                     }
                     if (quoted) include_from_script(folder_of(path), name, out);
-                } else if (read_define(line, name, value)) {
-                    script_.script_macros.emplace(name, value);
+                } else if (read_define(line, name, value, function_like)) {
+                    if (!function_like) script_.script_macros.emplace(name, value);
                 }
             }
             start = end + 1;
@@ -189,10 +192,13 @@ class loader {
         }
         script_.files.push_back(path);
         std::string name, value;
-        bool quoted = false;
+        bool quoted = false, function_like = false;
         views::for_each_line(std::string_view(text), [&](std::string_view line) {
-            if (read_define(line, name, value)) {
-                script_.header_macros.emplace(name, value);
+            if (read_define(line, name, value, function_like)) {
+                if (function_like)
+                    script_.header_function_macros.insert(name);
+                else
+                    script_.header_macros.emplace(name, value);
             } else if (read_include(line, name, quoted) && quoted && !is_platform_header(name) &&
                        is_header_file(name)) {
                 const std::string included = resolve_path(folder_of(path), name);
@@ -397,6 +403,10 @@ symbol_place place_of(const loaded_script& script, const std::string& name) {
     if (script.header_macros.count(name) != 0) return symbol_place::header;
     if (script.script_macros.count(name) != 0) return symbol_place::script_only;
     return symbol_place::nowhere;
+}
+
+bool is_header_macro(const loaded_script& script, const std::string& name) {
+    return script.header_macros.count(name) != 0 || script.header_function_macros.count(name) != 0;
 }
 
 bool integer_value(const loaded_script& script, const std::string& expression, long long& value) {

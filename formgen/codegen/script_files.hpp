@@ -10,6 +10,7 @@
 // Platform headers (<windows.h>, "winres.h", "afxres.h", ...) are neither.
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace formgen {
@@ -29,6 +30,7 @@ struct loaded_script {
     std::vector<std::string> files;        // every other file read: included resource files, headers
     std::vector<script_header> headers;    // the scripts' own quoted headers, in include order, once each
     macro_table header_macros;             // #defines of those headers and of the headers they include
+    std::unordered_set<std::string> header_function_macros;   // their function-like macros, by name
     macro_table script_macros;             // #defines of the resource files themselves
     bool headers_complete = true;          // every header named was found and read
     // Included files that are there but could not be read now (held by a program that saves
@@ -43,6 +45,10 @@ bool load_script(const std::string& path, loaded_script& script);
 // Where an identifier is defined, as far as the generated code is concerned.
 enum class symbol_place { header, script_only, nowhere };
 symbol_place place_of(const loaded_script& script, const std::string& name);
+
+// Whether the headers the generated code includes from the script define `name` as a macro,
+// object-like or function-like (whatever #if lines around the definition say).
+bool is_header_macro(const loaded_script& script, const std::string& name);
 
 // The integer value of a name or an expression over literals, names, parentheses and the
 // operators + - * | & << >> ~ (macros looked up in the headers, then the scripts). False when

@@ -3,10 +3,14 @@
 // names made from form names, and members clear of the generated handlers.
 #include "formgen/codegen/form_model.hpp"
 
+#include "formgen/codegen/form_emission.hpp"
+
 #include "codegen/scratch_folder.hpp"
 #include "formgen/rc_script/parser.hpp"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace formgen {
 namespace {
@@ -138,10 +142,49 @@ TEST(form_model_names, members_clear_of_the_handlers_of_the_event_table_in_use) 
                                         "exception_info_=IDC_EXCEPTION_INFO"}));
 }
 
+// A class named like a macro the generated header sees would be replaced by the macro's text
+// (class 100 : public orvo::form). The headers the script includes, and those they include,
+// are seen; the script's own #defines are not.
+TEST(form_model_names, the_class_clear_of_the_macros_of_the_headers_the_script_includes) {
+    scratch_folder folder("form_model_class_macros");
+    folder.write("resource.h",
+                 "#include \"more/ids.h\"\n#define IDD_ABOUTBOX 100\n#define IDD_ABOUTBOX_form 101\n"
+                 "#define MAKE_ID(n) (2000 + (n))\n#ifdef APSTUDIO_INVOKED\n#define IDD_HIDDEN 103\n#endif\n");
+    folder.write("more/ids.h", "#define IDD_DEEP 102\n");
+    folder.write("app.rc", "#include \"resource.h\"\n#define LOCAL_NAME 7\nIDD_X DIALOG 0, 0, 10, 10\nBEGIN\nEND\n");
+    const struct {
+        const char* form;
+        const char* form_class;
+        const char* note;   // the reason the header comment gives; "": no note
+    } cases[] = {
+        {"IDD_ABOUTBOX", "IDD_ABOUTBOX_form_form", "a macro of the headers the resource script includes, which the generated code includes too"},
+        {"IDD_DEEP", "IDD_DEEP_form", "a macro of the headers the resource script includes, which the generated code includes too"},
+        {"MAKE_ID", "MAKE_ID_form", "a macro of the headers the resource script includes, which the generated code includes too"},
+        {"IDD_HIDDEN", "IDD_HIDDEN_form", "a macro of the headers the resource script includes, which the generated code includes too"},
+        {"IDD-DEEP", "IDD_DEEP_form", "not a C++ identifier"},
+        {"LOCAL_NAME", "LOCAL_NAME", ""},
+        {"IDD_X", "IDD_X", ""},
+        {"edit", "edit_form", "a name the generated code needs for itself"},
+    };
+    for (const auto& c : cases) {
+        const built b = build(folder, "app.rc", std::string(c.form) + "_form_resource.h", "IDD_X");
+        ASSERT_TRUE(b.ok) << c.form << ": " << b.problem;
+        EXPECT_EQ(form_class_of(b.model), c.form_class) << c.form;
+        const std::string note = emit_form_header("$form_note$", b.model, {});
+        if (*c.note == '\0')
+            EXPECT_EQ(note, "") << c.form;
+        else
+            EXPECT_EQ(note, "\n// The class is named " + std::string(c.form_class) + ": the form name \"" + c.form +
+                                "\" of the file name is " + c.note + ".")
+                << c.form;
+    }
+}
+
 TEST(form_class_name, is_the_form_name_when_it_can_be_and_a_sound_name_otherwise) {
     const struct {
         const char* form;
         const char* form_class;
+        std::set<std::string> macros = {};   // of the project's headers
     } cases[] = {
         {"about", "about"},         {"Main_Window", "Main_Window"}, {"_private", "_private"},
         {"edit", "edit_form"},      {"button", "button_form"},      {"list_ctrl", "list_ctrl_form"},
@@ -150,8 +193,21 @@ TEST(form_class_name, is_the_form_name_when_it_can_be_and_a_sound_name_otherwise
         {"new-form", "new_form"},   {"2nd", "form_2nd"},            {"my form", "my_form"},
         {"a..b", "a_b"},            {"-x", "form_x"},               {"", "form_form"},
         {"caf\xc3\xa9", "caf_"},
+        // Function-like macros of the Windows headers: the constructor would be expanded.
+        {"offsetof", "offsetof_form"}, {"alloca", "alloca_form"},  {"va_start", "va_start_form"},
+        // Macros of the project's headers, which the generated header includes.
+        {"IDD_ABOUTBOX", "IDD_ABOUTBOX_form", {"IDD_ABOUTBOX"}},
+        {"IDD_ABOUTBOX", "IDD_ABOUTBOX", {"IDD_OTHER", "IDD_ABOUTBOX_form"}},
+        {"IDD_ABOUTBOX", "IDD_ABOUTBOX_form_form", {"IDD_ABOUTBOX", "IDD_ABOUTBOX_form"}},
+        {"IDD-ABOUTBOX", "IDD_ABOUTBOX_form", {"IDD_ABOUTBOX"}},
+        {"2", "form_2_form", {"form_2"}},
+        {"edit", "edit_form_form", {"edit_form"}},
+        {"Main_Window", "Main_Window_form", {"Main_Window"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(form_class_name(c.form), c.form_class) << c.form;
+    for (const auto& c : cases) {
+        const auto is_macro = [&c](const std::string& name) { return c.macros.count(name) != 0; };
+        EXPECT_EQ(form_class_name(c.form, is_macro), c.form_class) << c.form;
+    }
 }
 
 }  // namespace

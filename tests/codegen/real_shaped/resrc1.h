@@ -12,6 +12,7 @@
 #define IDD_ICON                        110
 #define IDD_EXTRA                       111
 #define IDD_UNUSED                      112
+#define IDD_ABOUTBOX                    113
 #define IDI_APP                         120
 #define IDS_STATIC                      -1
 #define IDT_FILEDESC                    65535
