@@ -5,11 +5,6 @@
 #include <cctype>
 #include <vector>
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-
 namespace formwatch {
 namespace {
 
@@ -24,19 +19,6 @@ bool has_project_extension(const std::string& name) {
     return extension == ".vcproj" || extension == ".vcxproj";
 }
 
-// Walks by character of the process code page, so the trail byte 0x5C of a double-byte
-// character (Shift-JIS) is not taken for a backslash.
-std::string with_forward_slashes(std::string path) {
-    for (std::string::size_type i = 0; i < path.size(); ++i) {
-        if (IsDBCSLeadByte(static_cast<BYTE>(path[i])) && i + 1 < path.size()) {
-            ++i;
-        } else if (path[i] == '\\') {
-            path[i] = '/';
-        }
-    }
-    return path;
-}
-
 }  // namespace
 
 std::string find_project_file(const std::string& folder) {
@@ -44,13 +26,13 @@ std::string find_project_file(const std::string& folder) {
     if (folder.empty() || !formgen::fs::list_folder(folder, entries))
         throw folder_error("cannot list the folder \"" + folder + "\"");
     for (const formgen::fs::folder_entry& entry : entries) {
-        if (has_project_extension(entry.name)) return with_forward_slashes(folder + "/" + entry.name);
+        if (has_project_extension(entry.name)) return formgen::fs::generic_path(folder + "/" + entry.name);
     }
     return std::string();
 }
 
 std::string current_folder() {
-    return with_forward_slashes(formgen::fs::absolute_path("."));
+    return formgen::fs::generic_path(formgen::fs::absolute_path("."));
 }
 
 }  // namespace formwatch

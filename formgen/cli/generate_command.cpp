@@ -149,7 +149,13 @@ int run(const std::vector<std::string>& arguments, generation_mode mode, std::os
             lines.text("\n");
         }
         switch (file.action) {
-        case form_file_action::written: ++changed; break;
+        case form_file_action::written:
+            ++changed;
+            if (!file.reason.empty()) {
+                lines.flush();
+                error(err, file.path, file.reason);
+            }
+            break;
         case form_file_action::unchanged: ++unchanged; break;
         case form_file_action::skipped:
             ++failed;

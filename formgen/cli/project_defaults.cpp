@@ -63,22 +63,7 @@ void walk_project(const std::string& folder, bool project_root, project_scripts&
 
 }  // namespace
 
-// Backslashes to slashes, walking by character of the process code page on Windows, so that
-// the trail byte 0x5C of a double-byte character (Shift-JIS) is left alone.
-std::string forward_slashes(std::string path) {
-    for (std::size_t i = 0; i < path.size(); ++i) {
-#ifdef _WIN32
-        if (IsDBCSLeadByte(static_cast<BYTE>(path[i])) && i + 1 < path.size()) {
-            ++i;
-            continue;
-        }
-#endif
-        if (path[i] == '\\') path[i] = '/';
-    }
-    return path;
-}
-
-std::string generic_absolute(const std::string& path) { return forward_slashes(fs::absolute_path(path)); }
+std::string generic_absolute(const std::string& path) { return fs::generic_path(fs::absolute_path(path)); }
 
 project_scripts find_project_scripts(const std::string& folder) {
     project_scripts found;
@@ -98,7 +83,7 @@ std::string program_folder() {
     if (size > 0) path.assign(buffer, static_cast<std::size_t>(size));
 #endif
     if (path.empty()) return generic_absolute(".");
-    return parent_of(forward_slashes(path));
+    return parent_of(fs::generic_path(path));
 }
 
 std::string locate_template_folder(const std::string& start) {

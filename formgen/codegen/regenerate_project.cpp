@@ -8,6 +8,7 @@
 #include "formgen/file_system/file_system.hpp"
 #include "formgen/rc_script/script_dialogs.hpp"
 
+#include <algorithm>
 #include <exception>
 #include <sstream>
 
@@ -106,14 +107,24 @@ void update_form(const form_source& source, const std::string& header, const std
     fs::replace_failure failure;
     if (!changes.empty() && !fs::write_texts(changes, failure)) {
         const std::string wrong = what_is_wrong(failure.error);
+        const std::string because = ", as " + last_component(failure.path) + " is " +
+                                    (wrong == "cannot be written" ? "not writable" : wrong);
+        fail(report, failure.path, wrong);
         for (const std::string* path : paths) {
-            const std::string reason = *path == failure.path
-                                           ? wrong
-                                           : "not written, as " + last_component(failure.path) + " is " +
-                                                 (wrong == "cannot be written" ? "not writable" : wrong);
+            const auto kept = std::find_if(failure.kept.begin(), failure.kept.end(),
+                                           [&](const fs::kept_backup& backup) { return backup.target == *path; });
+            if (kept != failure.kept.end()) {
+                // Replaced, and its old file could not be moved back: that one stays beside it.
+                const std::string reason = "written alone" + because +
+                                           "; its old text could not be put back and is kept in " +
+                                           last_component(kept->backup);
+                report.files.push_back(form_file_outcome{*path, form_file_action::written, reason});
+                fail(report, *path, reason);
+                continue;
+            }
+            const std::string reason = *path == failure.path ? wrong : "not written" + because;
             report.files.push_back(form_file_outcome{*path, form_file_action::skipped, reason});
         }
-        fail(report, failure.path, wrong);
         report.blocked.push_back({failure.path, blocked_need::replaceable});
         return;
     }

@@ -12,7 +12,8 @@ enum class form_file_action { written, unchanged, skipped };
 struct form_file_outcome {
     std::string path;            // the form file or its companion
     form_file_action action = form_file_action::unchanged;
-    std::string reason;          // why it was skipped; empty otherwise
+    std::string reason;          // why it was skipped, or what went wrong although it was
+                                 // written; empty otherwise
 };
 
 enum class generation_status {
@@ -45,9 +46,10 @@ struct generation_report {
 enum class generation_mode { write, check_only };
 
 // The two files of a form are replaced together or not at all: a form whose files cannot both
-// be replaced keeps both as they were. Nothing is written from a template that is empty or
-// that would not keep the dialog identifier as the form header's second word (the form file
-// would stop declaring its form). Never throws: every failure ends up in the report.
+// be replaced keeps both as they were (should the first, once replaced, fail to get its old
+// file back, that old file is kept beside it and named in the outcome and the report).
+// Nothing is written from a template that is empty or that would not keep the dialog
+// identifier as the form header's second word (the form file would stop declaring its form). Never throws: every failure ends up in the report.
 generation_report regenerate_project(const monitor_slot& slot,
                                      generation_mode mode = generation_mode::write);
 

@@ -73,8 +73,7 @@ bool read_include(std::string_view line, std::string& name, bool& quoted) {
     quoted = close == '"';
     name.assign(line.data() + i + 1, end - i - 1);
     // A path written with doubled backslashes, as some scripts do, is the same path.
-    replace_all(name, "\\\\", "/");
-    replace_all(name, "\\", "/");
+    name = fs::generic_path(name, true);
     return !name.empty();
 }
 
@@ -419,8 +418,7 @@ std::string folder_of(const std::string& path) {
 }
 
 std::string resolve_path(const std::string& folder, const std::string& relative) {
-    std::string path = relative;
-    replace_all(path, "\\", "/");
+    std::string path = fs::generic_path(relative);
     if (!is_absolute(path)) path = folder + "/" + path;
     std::vector<std::string> kept;
     const std::vector<std::string> parts = components(path);

@@ -28,6 +28,13 @@ bool list_folder(const std::string& folder, std::vector<folder_entry>& entries);
 // The absolute form of a path, relative to the current folder (GetFullPathNameA on Windows).
 std::string absolute_path(const std::string& path);
 
+// The path with each backslash made a forward slash, and nothing else changed. On Windows the
+// text is walked by character of the process code page, so that the trail byte 0x5C of a
+// double-byte character stays (Shift-JIS: "表" is 0x95 0x5C, "能" 0x94 0x5C); natively paths
+// are UTF-8, where 0x5C is never part of another character. With `doubled_as_one` a doubled
+// backslash gives one slash, as in the include names some scripts write ("res\\app.rc2").
+std::string generic_path(const std::string& path, bool doubled_as_one = false);
+
 // Modification time as 100 ns units since 1601-01-01 UTC (Windows FILETIME); false when absent.
 bool modification_time(const std::string& path, std::int64_t& file_time);
 
@@ -52,17 +59,28 @@ enum class replace_error {
     cannot_write    // anything else: the folder is read-only, the path is too long, ...
 };
 
+// A target that was replaced before a later one failed, and whose old file could not be
+// moved back: it holds its new bytes, and its old bytes are kept, not deleted, in `backup`
+// (a short-named temporary beside it).
+struct kept_backup {
+    std::string target;
+    std::string backup;
+};
+
 struct replace_failure {
     std::string path;   // the file that could not be replaced
     replace_error error = replace_error::none;
+    std::vector<kept_backup> kept;   // empty unless a rollback failed
 };
 
 // Replaces every file with its bytes, or none of them. First every target is checked (not
 // read-only, not held by another program, a file or absent), then every new text is written
 // to a temporary file with a short name in the target's folder, then the temporaries replace
 // the targets in order; when a replacement fails, the targets replaced before it get their
-// old bytes and times back. No temporary file is left behind. False, with what failed in
-// `failure`, when nothing was replaced.
+// old bytes and times back. No temporary file is left behind, except the old file of a target
+// that could not be put back (failure.kept): old bytes are never deleted. False, with what
+// failed in `failure`, when a file could not be replaced; then nothing was replaced, unless
+// failure.kept names the targets that were.
 bool replace_files(const std::vector<file_replacement>& files, replace_failure& failure);
 
 // Whether `replace_files` would find the file replaceable now (its check, without waiting

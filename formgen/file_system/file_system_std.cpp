@@ -180,7 +180,7 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
     for (const file_replacement& file : files) {
         const replace_error error = replaceable(file.path);
         if (error != replace_error::none) {
-            failure = {file.path, error};
+            failure = {file.path, error, {}};
             return false;
         }
     }
@@ -194,34 +194,35 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
     };
     for (std::size_t i = 0; i < count; ++i) {
         if (!write_temporary(files[i].path, files[i].bytes, temporaries[i])) {
-            failure = {files[i].path, replace_error::cannot_write};
+            failure = {files[i].path, replace_error::cannot_write, {}};
             remove_leftovers();
             return false;
         }
     }
     // The targets replaced so far get their old files back (a second link keeps each one), or
-    // go again when they are new.
+    // go again when they are new. An old file that cannot be moved back stays where it is.
     const auto put_back = [&](std::size_t replaced) {
         for (std::size_t j = 0; j < replaced; ++j) {
             if (!existed[j]) {
                 ::unlink(files[j].path.c_str());
-            } else if (::rename(backups[j].c_str(), files[j].path.c_str()) == 0) {
-                backups[j].clear();
+            } else if (::rename(backups[j].c_str(), files[j].path.c_str()) != 0) {
+                failure.kept.push_back({files[j].path, backups[j]});
             }
+            backups[j].clear();
         }
     };
     for (std::size_t i = 0; i < count; ++i) {
         existed[i] = exists(files[i].path);
         if (existed[i] && i + 1 < count) {
             if (!link_backup(files[i].path, backups[i])) {
-                failure = {files[i].path, replace_error::cannot_write};
+                failure = {files[i].path, replace_error::cannot_write, {}};
                 put_back(i);
                 remove_leftovers();
                 return false;
             }
         }
         if (::rename(temporaries[i].c_str(), files[i].path.c_str()) != 0) {
-            failure = {files[i].path, replace_error::cannot_write};
+            failure = {files[i].path, replace_error::cannot_write, {}};
             put_back(i);
             remove_leftovers();
             return false;

@@ -299,7 +299,7 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
     for (const file_replacement& file : files) {
         const replace_error error = check_replaceable(file.path, true);
         if (error != replace_error::none) {
-            failure = {file.path, error};
+            failure = {file.path, error, {}};
             return false;
         }
     }
@@ -313,34 +313,35 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
     };
     for (std::size_t i = 0; i < count; ++i) {
         if (!write_temporary(files[i].path, files[i].bytes, temporaries[i])) {
-            failure = {files[i].path, replace_error::cannot_write};
+            failure = {files[i].path, replace_error::cannot_write, {}};
             remove_leftovers();
             return false;
         }
     }
     // The targets replaced so far get their old bytes (and times: CopyFileA keeps them) back,
-    // or go again when they are new.
+    // or go again when they are new. An old file that cannot be moved back stays where it is.
     const auto put_back = [&](std::size_t replaced) {
         for (std::size_t j = 0; j < replaced; ++j) {
             if (!existed[j]) {
                 DeleteFileA(files[j].path.c_str());
-            } else if (move_over(backups[j], files[j].path)) {
-                backups[j].clear();
+            } else if (!move_over(backups[j], files[j].path)) {
+                failure.kept.push_back({files[j].path, backups[j]});
             }
+            backups[j].clear();
         }
     };
     for (std::size_t i = 0; i < count; ++i) {
         existed[i] = exists(files[i].path);
         if (existed[i] && i + 1 < count) {
             if (!make_backup(files[i].path, backups[i])) {
-                failure = {files[i].path, replace_error::cannot_write};
+                failure = {files[i].path, replace_error::cannot_write, {}};
                 put_back(i);
                 remove_leftovers();
                 return false;
             }
         }
         if (!move_over(temporaries[i], files[i].path)) {
-            failure = {files[i].path, error_of_failed_open(GetLastError())};
+            failure = {files[i].path, error_of_failed_open(GetLastError()), {}};
             put_back(i);
             remove_leftovers();
             return false;

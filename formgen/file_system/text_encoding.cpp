@@ -1,4 +1,5 @@
 #include "formgen/file_system/text_encoding.hpp"
+#include "formgen/file_system/file_system.hpp"
 
 #include <climits>
 #include <vector>
@@ -136,6 +137,28 @@ bool utf8_to_8bit(const std::string& bytes, std::string& text) {
 #endif
     text = bytes;
     return true;
+}
+
+// Declared in file_system.hpp: a path is text in the process code page.
+std::string generic_path(const std::string& path, bool doubled_as_one) {
+    std::string result;
+    result.reserve(path.size());
+    for (std::size_t i = 0; i < path.size(); ++i) {
+#ifdef _WIN32
+        if (IsDBCSLeadByte(static_cast<BYTE>(path[i])) && i + 1 < path.size()) {
+            result.append(path, i, 2);   // the trail byte belongs to the character
+            ++i;
+            continue;
+        }
+#endif
+        if (path[i] != '\\') {
+            result += path[i];
+            continue;
+        }
+        result += '/';
+        if (doubled_as_one && i + 1 < path.size() && path[i + 1] == '\\') ++i;
+    }
+    return result;
 }
 
 }  // namespace formgen::fs

@@ -14,17 +14,6 @@
 
 namespace formgen {
 
-std::string generic_form(std::string path) {
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        if (IsDBCSLeadByte(static_cast<BYTE>(path[i])) && i + 1 < path.size()) {
-            ++i;   // the trail byte belongs to the character
-        } else if (path[i] == '\\') {
-            path[i] = '/';
-        }
-    }
-    return path;
-}
-
 namespace {
 
 std::wstring wide(const std::string& text) {
@@ -45,7 +34,7 @@ bool same_path(const std::string& a, const std::string& b) {
 }
 
 std::string absolute_generic_path(const std::string& path) {
-    return generic_form(fs::absolute_path(generic_form(path)));
+    return fs::generic_path(fs::absolute_path(fs::generic_path(path)));
 }
 
 std::string extension_of(const std::string& path) {

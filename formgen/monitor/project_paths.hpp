@@ -1,7 +1,8 @@
 #pragma once
 // Paths of monitored projects.
 //
-// Every stored path is in generic form: absolute, with forward slashes. Windows file names are
+// Every stored path is in generic form: absolute, with forward slashes (fs::generic_path,
+// which leaves the 0x5C trail byte of a double-byte character alone). Windows file names are
 // case-insensitive, so stored paths are compared without regard to case ("C:/Ex1/x.vcproj" and
 // "c:/EX1/x.vcproj" are one project), and so are extensions: the text from the last dot of
 // the last component (".vcproj", ".VCPROJ" and ".vcxproj" name project files, ".rc" and ".RC"
@@ -9,11 +10,6 @@
 #include <string>
 
 namespace formgen {
-
-// Backslashes become forward slashes; nothing else changes. The text is walked by character
-// of the process code page, so the trail byte 0x5C of a double-byte character (Shift-JIS)
-// stays as it is.
-std::string generic_form(std::string path);
 
 // Whether two paths name the same file as Windows compares names: without regard to case.
 bool same_path(const std::string& a, const std::string& b);

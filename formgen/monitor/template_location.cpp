@@ -25,7 +25,7 @@ bool contains_template_folder(const std::string& folder) {
 void locate_template_folder(HMODULE module) {
     char module_file[2048] = {};
     const DWORD length = GetModuleFileNameA(module, module_file, sizeof module_file);
-    std::string dir = parent_of(generic_form(std::string(module_file, length)));
+    std::string dir = parent_of(fs::generic_path(std::string(module_file, length)));
     while (!contains_template_folder(dir)) {
         const std::string parent = parent_of(dir);
         if (parent == dir) break;

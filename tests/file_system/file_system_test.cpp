@@ -14,7 +14,11 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace fs = formgen::fs;
@@ -431,6 +435,47 @@ TEST_F(file_system, list_folder_marks_symbolic_links) {
     ASSERT_TRUE(fs::list_folder(folder_, entries));
     ASSERT_EQ(entries.size(), 2u);
     for (const auto& entry : entries) EXPECT_EQ(entry.is_link, entry.name == "link") << entry.name;
+}
+
+// Sets or clears the immutable attribute (chattr +i); false where the file system or the user
+// cannot. Not even root may replace an immutable file, yet its permission bits allow writing.
+bool set_immutable(const std::string& file, bool immutable) {
+    const int handle = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(handle, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(handle, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(handle);
+    return done;
+}
+
+// The pair check passes (both files are writable by their bits), the form file is replaced,
+// and then the rename over its immutable companion fails: the form file gets its old file back.
+TEST_F(file_system, replace_files_puts_the_first_file_back_when_the_second_cannot_be_replaced) {
+    const std::string form = path("main_form_resource.h"), impl = path("main_form_resource.h.hpp");
+    static const char form_bytes[] = "// IDD_MAIN\r\n\x95\x5C\0x\n";
+    const std::string old_form(form_bytes, sizeof form_bytes - 1), old_impl = "// impl\r\n";
+    write_raw(form, old_form);
+    write_raw(impl, old_impl);
+    std::int64_t form_time = 0;
+    ASSERT_TRUE(fs::modification_time(form, form_time));
+    if (!set_immutable(impl, true)) GTEST_SKIP() << "cannot make a file immutable here (needs root on ext4 or alike)";
+    fs::replace_failure failure;
+    const bool replaced = fs::replace_files({{form, "new form"}, {impl, "new impl"}}, failure);
+    ASSERT_TRUE(set_immutable(impl, false));
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(failure.path, impl);
+    EXPECT_EQ(failure.error, fs::replace_error::cannot_write);
+    EXPECT_TRUE(failure.kept.empty());
+    EXPECT_EQ(read_raw(form), old_form);
+    EXPECT_EQ(read_raw(impl), old_impl);
+    std::int64_t time_after = 0;
+    EXPECT_TRUE(fs::modification_time(form, time_after));
+    EXPECT_EQ(time_after, form_time);
+    EXPECT_EQ(names(), (std::vector<std::string>{"main_form_resource.h", "main_form_resource.h.hpp"}));
 }
 #endif
 
