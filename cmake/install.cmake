@@ -5,7 +5,8 @@
 #   bin/host/formgen-cli      cross builds: the generator for the build machine (formgen_add_forms)
 #   include/orvo/             the library's headers;  lib/liborvo.a, lib/libformgen.dll.a
 #   lib/cmake/formgen/        formgen-config.cmake: targets orvo::orvo, formgen::formgen-cli,
-#                             formgen::formgen, and the function formgen_add_forms
+#                             formgen::formgen, and the functions formgen_add_forms and
+#                             orvo_add_manifest (its manifests in manifests/)
 include(CMakePackageConfigHelpers)
 set(FORMGEN_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/formgen")
 
@@ -41,4 +42,6 @@ install(FILES "${PROJECT_BINARY_DIR}/package/formgen-config.cmake"
               "${PROJECT_BINARY_DIR}/package/formgen-config-version.cmake"
               "${PROJECT_SOURCE_DIR}/cmake/formgen_forms.cmake"
               "${PROJECT_SOURCE_DIR}/cmake/formgen_generate.cmake"
+              "${PROJECT_SOURCE_DIR}/cmake/orvo_manifest.cmake"
         DESTINATION ${FORMGEN_PACKAGE_DIR})
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/cmake/manifests" DESTINATION ${FORMGEN_PACKAGE_DIR})

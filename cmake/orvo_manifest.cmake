@@ -1,6 +1,8 @@
 # orvo_add_manifest(<target> [NO_COMMON_CONTROLS] [LEGACY_CODE_PAGE])
 #
-# Gives a Windows program an application manifest, the files in cmake/manifests/:
+# Gives a Windows program an application manifest, one of the files in manifests/ beside this
+# file (cmake/manifests/ in the sources, lib/cmake/formgen/manifests/ in the installed package).
+# It comes with find_package(formgen) and with add_subdirectory / FetchContent of the sources:
 #
 #   (no option)          utf8_common_controls.manifest: UTF-8 as the process code page and
 #                        the common controls 6. What a program on orvo wants.

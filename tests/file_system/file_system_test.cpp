@@ -13,6 +13,12 @@
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+// The process code page each Windows build of these tests runs in (CMakeLists.txt: UTF-8 with
+// the manifest, the system's code page without it). The code-page tests check it first, so a
+// build that lost or gained the manifest, or a locale that did not take, fails there.
+#ifndef EXPECTED_CODE_PAGE
+#error "EXPECTED_CODE_PAGE: the process code page this build of the tests runs in"
+#endif
 #else
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -299,9 +305,10 @@ TEST_F(file_system, read_text_converts_utf16_to_the_process_code_page) {
         {65001, "M\xC3\x9C" "ller", wide_utf8},
         {932, "M?ller", "? \x83\xB6 \x84\x50 \x89\xA4 ?? \xFA\x57 \x81\x5F"},
     };
+    ASSERT_EQ(GetACP(), static_cast<UINT>(EXPECTED_CODE_PAGE)) << "the process code page of this build";
     const auto known = std::find_if(std::begin(cases), std::end(cases),
                                     [](const code_page_case& c) { return c.code_page == GetACP(); });
-    if (known == std::end(cases)) GTEST_SKIP() << "no expectation for code page " << GetACP();
+    ASSERT_NE(known, std::end(cases)) << "no expectation for code page " << GetACP();
     write_raw(path("w.rc"), sample_utf16);
     std::string text;
     ASSERT_TRUE(fs::read_text(path("w.rc"), text));
@@ -345,6 +352,7 @@ TEST_F(file_system, works_in_folders_named_in_the_process_code_page) {
         {932, "\x95\x5C\x8E\xA6", L"\u8868\u793A"},
         {932, "\x94\x5C\x97\xCD/\x95\x5C", L"\u80FD\u529B/\u8868"},
     };
+    ASSERT_EQ(GetACP(), static_cast<UINT>(EXPECTED_CODE_PAGE)) << "the process code page of this build";
     std::wstring wide_folder(folder_.begin(), folder_.end());  // the build tree's path is ASCII
     int tried = 0;
     for (const auto& c : cases) {
@@ -383,7 +391,7 @@ TEST_F(file_system, works_in_folders_named_in_the_process_code_page) {
         EXPECT_TRUE(fs::append_text(folder + "/log.txt", "one\n")) << c.name;
         EXPECT_TRUE(fs::exists(folder + "/log.txt")) << c.name;
     }
-    if (tried == 0) GTEST_SKIP() << "no folder names for code page " << GetACP();
+    EXPECT_GT(tried, 0) << "no folder names for code page " << GetACP();
 }
 
 // An editor holding the target open without sharing makes MoveFileExA fail for a moment;

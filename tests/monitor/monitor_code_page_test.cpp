@@ -3,6 +3,8 @@
 // page 1252: an accented Latin project). In both, a project below such folders, with a UTF-16
 // script and a form file of such a name, is monitored: the two log lines carry the path
 // unchanged, the headers are generated and generated again after an edit of the script.
+// Each build names the code page it must run in (EXPECTED_CODE_PAGE, from CMakeLists.txt), so
+// a build that lost or gained the manifest fails instead of running another host's case.
 #include "formgen/monitor/exports.hpp"
 #include "monitor/monitor_test_support.hpp"
 
@@ -10,6 +12,10 @@
 
 #include <string>
 #include <vector>
+
+#ifndef EXPECTED_CODE_PAGE
+#error "EXPECTED_CODE_PAGE: the process code page this build of the test runs in"
+#endif
 
 using namespace monitor_test;
 
@@ -54,11 +60,12 @@ std::string utf16_script(const std::wstring& caption, const std::vector<std::wst
 }  // namespace
 
 TEST(monitor_code_page, a_project_below_folders_named_in_the_process_code_page) {
+    ASSERT_EQ(GetACP(), static_cast<UINT>(EXPECTED_CODE_PAGE)) << "the process code page of this build";
     const code_page_project* project = nullptr;
     for (const auto& p : projects) {
         if (p.code_page == GetACP()) project = &p;
     }
-    if (!project) GTEST_SKIP() << "no project for code page " << GetACP();
+    ASSERT_NE(project, nullptr) << "no project for code page " << GetACP();
 
     const std::string folder = fresh_scratch_folder("code_page_" + std::to_string(GetACP())) + "/" + project->folders;
     make_folders(folder);

@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# outside_project_test.sh MODE GENERATOR WORK REPOSITORY TOOLCHAIN [BUILD_TREE]
+# outside_project_test.sh MODE GENERATOR WORK REPOSITORY TOOLCHAIN [BUILD_TREE [EMULATOR...]]
 #
 # Builds the outside project tests/outside/app, copied to a folder whose name has spaces and
 # non-ASCII letters, as a user's project on orvo:
 #   MODE subdirectory  it takes the repository's sources with add_subdirectory
 #   MODE fetchcontent  it takes an archive of the repository's sources with FetchContent
 #   MODE package       BUILD_TREE is installed into a prefix, and it uses find_package(formgen)
-# and then edits its resource script, one build after each edit:
+# The program gets its application manifest from orvo_add_manifest, which comes along in each
+# mode: the built greeter.exe must carry the UTF-8 code page and the common controls 6.
+# The project then edits its resource script, one build after each edit:
 #   - a control added: the form header and the program are rebuilt, and nothing is left to do;
 #   - (Ninja) a caption changed: no form header changes, so the source is not recompiled;
 #   - a control the code uses removed: that build fails with the compiler's error, and so does
 #     the next one (no stale program left to pass);
 #   - the dialog renamed: the build fails with the generator's message about the form;
 #   - the script put back: the build succeeds again.
+# In package mode the installed formgen-cli (run with EMULATOR, the build's Wine, in a cross
+# build) then checks and regenerates the project without --templates: it must find the
+# templates installed beside itself, and a line added to the installed form template must
+# reach the form header.
 set -uo pipefail
 mode=$1 generator=$2 work=$3 repository=$4 toolchain=$5 build_tree=${6:-}
+emulator=("${@:7}")
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -63,6 +70,8 @@ build_once first
 [ -f "$program" ] || fatal "no greeter.exe after the first build"
 grep -q 'class greeter' "$form" || fail "the form header was not generated: $(head -c 300 "$form")"
 grep -q 'greet_button' "$form" || fail "the form header has no member for the Greet button"
+cmake "-DCASES=$program=utf8+cc6" -P "$repository/tests/formwatch/check_manifests.cmake" >"$work/manifest.log" 2>&1 \
+  || { cat "$work/manifest.log"; fail "greeter.exe lacks the manifest orvo_add_manifest gives"; }
 
 build_once again
 [ $status -eq 0 ] || fail "a build with nothing changed failed"
@@ -117,6 +126,28 @@ cp "$work/greeter.rc.original" "$script"
 build_once restored
 [ $status -eq 0 ] || { cat "$work/restored.log"; fail "the build after restoring the script failed"; }
 grep -q 'greet_button' "$form" || fail "the restored form header lacks the Greet button"
+
+if [ "$mode" = package ]; then
+  cli="$prefix/bin/formgen-cli.exe"
+  [ -f "$cli" ] || cli="$prefix/bin/formgen-cli"
+  template="$prefix/bin/orvo_templates/form.orvo.hpp"
+  folder=$project
+  [ ${#emulator[@]} -eq 0 ] || folder="Z:$project"
+  if [ ! -f "$cli" ] || [ ! -f "$template" ]; then
+    fail "the package lacks formgen-cli or its templates: $(ls "$prefix/bin")"
+  else
+    "${emulator[@]}" "$cli" check "$folder" >"$work/installed_check.log" 2>&1 \
+      || { cat "$work/installed_check.log"; fail "the installed formgen-cli check failed"; }
+    # The templates found must be the installed ones, not others further up the tree.
+    cp "$template" "$work/form.orvo.hpp.original"
+    echo '// from the installed template' >>"$template"
+    "${emulator[@]}" "$cli" generate "$folder" >"$work/installed_generate.log" 2>&1 \
+      || { cat "$work/installed_generate.log"; fail "the installed formgen-cli generate failed"; }
+    grep -q '// from the installed template' "$form" \
+      || fail "the installed formgen-cli did not generate from the installed templates"
+    cp "$work/form.orvo.hpp.original" "$template"
+  fi
+fi
 
 if [ $failures -ne 0 ]; then
   echo "$failures check(s) failed; logs in $work"
