@@ -115,9 +115,10 @@ void update_form(const form_source& source, const std::string& header, const std
                                            [&](const fs::kept_backup& backup) { return backup.target == *path; });
             if (kept != failure.kept.end()) {
                 // Replaced, and its old file could not be moved back: that one stays beside it.
-                const std::string reason = "written alone" + because +
-                                           "; its old text could not be put back and is kept in " +
-                                           last_component(kept->backup);
+                const std::string reason =
+                    "written alone" + because + "; its old text could not be put back" +
+                    (kept->backup.empty() ? std::string(" and is lost")
+                                          : " and is kept in " + last_component(kept->backup));
                 report.files.push_back(form_file_outcome{*path, form_file_action::written, reason});
                 fail(report, *path, reason);
                 continue;

@@ -125,26 +125,14 @@ bool write_temporary(const std::string& target, const std::string& bytes, std::s
     return false;
 }
 
-// A second name for the file `target`, beside it, that keeps its old bytes (and times) when
-// the target is replaced: a hard link where the file system has them, otherwise a copy.
-bool make_backup(const std::string& target, std::string& backup) {
-    static std::atomic<unsigned> counter{0};
-    const unsigned seed = static_cast<unsigned>(GetCurrentProcessId()) * 2246822519u;
-    const std::string folder = folder_of(target);
-    for (int attempt = 0; attempt < 64; ++attempt) {
-        char name[16];
-        std::snprintf(name, sizeof name, "~fg%06x.tmp", (seed + counter.fetch_add(1) * 40503u) & 0xffffffu);
-        backup = folder + name;
-        if (CreateHardLinkA(backup.c_str(), target.c_str(), nullptr)) return true;
-        const DWORD error = GetLastError();
-        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
-    }
-    HANDLE file = create_temporary(folder, backup);
-    if (file != INVALID_HANDLE_VALUE && CloseHandle(file) && CopyFileA(target.c_str(), backup.c_str(), FALSE))
-        return true;
-    if (!backup.empty()) DeleteFileA(backup.c_str());
-    backup.clear();
-    return false;
+// The file's bytes replaced in place (truncated and written), for a put-back that cannot
+// make a temporary.
+bool overwrite(const std::string& path, const std::string& bytes) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool written = write_all(file, bytes);
+    return CloseHandle(file) != 0 && written;
 }
 
 replace_error error_of_failed_open(DWORD error) {
@@ -304,12 +292,11 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
         }
     }
     const std::size_t count = files.size();
-    std::vector<std::string> temporaries(count), backups(count);
+    std::vector<std::string> temporaries(count), previous(count);
     std::vector<bool> existed(count, false);
     const auto remove_leftovers = [&] {
-        for (const std::vector<std::string>* list : {&temporaries, &backups})
-            for (const std::string& leftover : *list)
-                if (!leftover.empty()) DeleteFileA(leftover.c_str());
+        for (const std::string& leftover : temporaries)
+            if (!leftover.empty()) DeleteFileA(leftover.c_str());
     };
     for (std::size_t i = 0; i < count; ++i) {
         if (!write_temporary(files[i].path, files[i].bytes, temporaries[i])) {
@@ -318,27 +305,33 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
             return false;
         }
     }
-    // The targets replaced so far get their old bytes (and times: CopyFileA keeps them) back,
-    // or go again when they are new. An old file that cannot be moved back stays where it is.
+    // The targets replaced so far get their old bytes back through a temporary of their own,
+    // or go again when they were new. Under Wine a hard link and its removal as the backup
+    // cost four times what reading the small old file does; the old bytes are held in memory
+    // instead, and a put-back that cannot be moved over its target stays beside it.
     const auto put_back = [&](std::size_t replaced) {
         for (std::size_t j = 0; j < replaced; ++j) {
             if (!existed[j]) {
                 DeleteFileA(files[j].path.c_str());
-            } else if (!move_over(backups[j], files[j].path)) {
-                failure.kept.push_back({files[j].path, backups[j]});
+                continue;
             }
-            backups[j].clear();
+            std::string restored;
+            if (write_temporary(files[j].path, previous[j], restored)) {
+                if (!move_over(restored, files[j].path)) failure.kept.push_back({files[j].path, restored});
+            } else if (!overwrite(files[j].path, previous[j])) {
+                // No temporary could be made now: the old bytes go straight back over the new
+                // ones; only when even that fails are they gone, and the outcome says so.
+                failure.kept.push_back({files[j].path, std::string()});
+            }
         }
     };
     for (std::size_t i = 0; i < count; ++i) {
         existed[i] = exists(files[i].path);
-        if (existed[i] && i + 1 < count) {
-            if (!make_backup(files[i].path, backups[i])) {
-                failure = {files[i].path, replace_error::cannot_write, {}};
-                put_back(i);
-                remove_leftovers();
-                return false;
-            }
+        if (existed[i] && i + 1 < count && !read_file_bytes(files[i].path, previous[i])) {
+            failure = {files[i].path, replace_error::cannot_write, {}};
+            put_back(i);
+            remove_leftovers();
+            return false;
         }
         if (!move_over(temporaries[i], files[i].path)) {
             failure = {files[i].path, error_of_failed_open(GetLastError()), {}};
