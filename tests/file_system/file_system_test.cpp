@@ -487,4 +487,45 @@ TEST_F(file_system, replace_files_puts_the_first_file_back_when_the_second_canno
 }
 #endif
 
+#ifdef _WIN32
+// Under Wine a name one character longer than a folder entry can hold (256) reads as absent,
+// so the pair check passes a companion that cannot be made: the form file (252 characters,
+// at the root of drive C: to stay within MAX_PATH) is replaced, the companion's replacement
+// fails, and the form file's old bytes are written back over it. (Windows refuses the name at
+// the check.)
+TEST(file_system_pairs, a_form_file_replaced_before_its_companion_failed_gets_its_old_bytes_back) {
+    std::string name = "C:/pair" + std::to_string(GetCurrentProcessId()) + "_";
+    const std::string suffix = "_form_resource.h";
+    name += std::string(3 + 252 - name.size() - suffix.size(), 'n') + suffix;
+    const std::string form = name, impl = name + ".hpp";
+    static const char form_bytes[] = "// IDD_MAIN\r\nold\nline\r\n\x95\x5C\0x";
+    const std::string old_form(form_bytes, sizeof form_bytes - 1);
+    HANDLE file = CreateFileA(form.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(file, old_form.data(), static_cast<DWORD>(old_form.size()), &written, nullptr);
+    CloseHandle(file);
+    struct remove_form {
+        std::string path;
+        ~remove_form() { DeleteFileA(path.c_str()); }
+    } cleanup{form};
+    if (fs::replaceable(impl) != fs::replace_error::none)
+        GTEST_SKIP() << "the companion's name is refused at the check here (as on Windows)";
+
+    fs::replace_failure failure;
+    EXPECT_FALSE(fs::replace_files({{form, "new form"}, {impl, "new impl"}}, failure));
+    EXPECT_EQ(failure.path, impl);
+    EXPECT_TRUE(failure.kept.empty());
+    std::string bytes;
+    ASSERT_TRUE(fs::read_file_bytes(form, bytes));
+    EXPECT_EQ(bytes, old_form);
+    EXPECT_FALSE(fs::exists(impl));
+    // Nothing of the attempt is left at the root: no temporary of the new texts, none of the put-back.
+    std::vector<fs::folder_entry> entries;
+    ASSERT_TRUE(fs::list_folder("C:/", entries));
+    for (const fs::folder_entry& entry : entries)
+        EXPECT_FALSE(entry.name.rfind("~fg", 0) == 0 && entry.name.size() == 13) << entry.name;
+}
+#endif
+
 }  // namespace
