@@ -131,9 +131,16 @@ void write_file(const std::string& path, const std::string& bytes, std::int64_t 
     }
     CloseHandle(file);
     if (!ok || written != bytes.size()) fail("cannot write " + temporary);
-    if (!MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        DeleteFileA(temporary.c_str());
-        fail("cannot replace " + path);
+    // A file another program has open cannot be replaced, whatever it shares (Windows and Wine
+    // alike): while the monitor reads the script, a save fails. Editors try again; so does this.
+    const DWORD start = GetTickCount();
+    while (!MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        const DWORD error = GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || GetTickCount() - start > 2000) {
+            DeleteFileA(temporary.c_str());
+            fail("cannot replace " + path);
+        }
+        Sleep(10);
     }
 }
 

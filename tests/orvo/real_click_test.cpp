@@ -12,7 +12,6 @@ using namespace orvo;
 
 namespace {
 
-using orvo_test::run_xdotool;  // waits until xdotool has ended
 
 std::vector<std::string> clicks_of(const std::vector<std::string>& record) {
   std::vector<std::string> result;
@@ -32,11 +31,8 @@ TEST_F(orvo_real_click, an_xdotool_click_reaches_the_button_then_on_event_then_o
   orvo_test::small_form& f = object();
   wnd<ctrl::button> ok = control<ctrl::button>(IDC_DEFAULT_BUTTON);
   add_handler<ctrl::button::ev::clicked>(ok, [&f](const ctrl::button::ev::clicked&) { f.record.push_back("clicked list"); });
-  RECT r{};
-  GetWindowRect(ok.handle(), &r);
   f.record.clear();
-  const std::string x = std::to_string((r.left + r.right) / 2), y = std::to_string((r.top + r.bottom) / 2);
-  ASSERT_TRUE(run_xdotool("mousemove " + x + " " + y + " click 1"));
+  ASSERT_TRUE(orvo_test::click(ok.handle()));
   const DWORD start = GetTickCount();
   while (clicks_of(f.record).size() < 3 && GetTickCount() - start < 5000) {
     orvo_test::pump_messages();

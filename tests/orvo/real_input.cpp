@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 
 namespace orvo_test {
 
@@ -13,7 +14,7 @@ namespace orvo_test {
 // wait on it fails at once), so nothing would tell when xdotool is done: the next input could
 // overtake this one (a click before the typed text). xdotool runs under /bin/sh instead, which
 // writes xdotool's exit status into a marker file once it has ended; the marker is awaited.
-bool run_xdotool(const std::string& arguments) {
+bool run_shell(const std::string& commands) {
   static std::atomic<unsigned> serial{0};
   LARGE_INTEGER now{};
   QueryPerformanceCounter(&now);  // with the process id: unique among the Wine prefixes here
@@ -23,8 +24,7 @@ bool run_xdotool(const std::string& arguments) {
   std::replace(windows_marker.begin(), windows_marker.end(), '/', '\\');
   DeleteFileA(windows_marker.c_str());
   // The command line reaches sh as Windows splits one: a quote inside the script is \".
-  std::string script = "/usr/bin/xdotool " + arguments + "; echo $? > " + marker + ".tmp && mv " + marker +
-                       ".tmp " + marker;
+  std::string script = "{ " + commands + "; }; echo $? > " + marker + ".tmp && mv " + marker + ".tmp " + marker;
   std::string quoted;
   for (char c : script) {
     if (c == '"') quoted += '\\';
@@ -55,10 +55,22 @@ bool run_xdotool(const std::string& arguments) {
   return status[0] == '0';
 }
 
+bool run_xdotool(const std::string& arguments) { return run_shell("/usr/bin/xdotool " + arguments); }
+
 bool click_at(HWND window, int x, int y) {
   RECT r{};
   GetWindowRect(window, &r);
-  return run_xdotool("mousemove " + std::to_string(r.left + x) + " " + std::to_string(r.top + y) + " click 1");
+  const std::string at = std::to_string(r.left + x) + " " + std::to_string(r.top + y);
+  // Wine's X11 driver keeps the X window of a top-level window as this property. A window just
+  // shown or raised may not be on the X server's screen yet on a loaded machine, and a click
+  // then lands on whatever was there before: the pointer is moved until the X server reports
+  // it over the window (for up to 2 s), and only then pressed.
+  const auto x_window =
+      reinterpret_cast<std::uintptr_t>(GetPropA(GetAncestor(window, GA_ROOT), "__wine_x11_whole_window"));
+  if (x_window == 0) return run_xdotool("mousemove " + at + " click 1");
+  return run_shell("for i in $(seq 40); do /usr/bin/xdotool mousemove " + at +
+                   "; [ \"$(/usr/bin/xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')\" = " +
+                   std::to_string(x_window) + " ] && break; sleep 0.05; done; /usr/bin/xdotool click 1");
 }
 
 bool click(HWND window) {

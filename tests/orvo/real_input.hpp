@@ -13,11 +13,14 @@
 
 namespace orvo_test {
 
-// Runs xdotool with the arguments and waits until it has ended; false when it could not be
-// started, failed, or did not end within 10 s.
+// Runs the commands under /bin/sh and waits until they have ended; false when they could not
+// be started, failed, or did not end within 10 s.
+bool run_shell(const std::string& commands);
+// Runs xdotool with the arguments and waits until it has ended, as run_shell.
 bool run_xdotool(const std::string& arguments);
 
-// A real left click at the centre of the window (or at an offset from its top-left corner).
+// A real left click at the centre of the window (or at an offset from its top-left corner),
+// once the X server shows the window's top-level window under the pointer.
 bool click(HWND window);
 bool click_at(HWND window, int x, int y);
 // A real left click on the middle of a row of a list view (report view).
