@@ -2,6 +2,8 @@
 
 #include "formgen/rc_script/text_helpers.hpp"
 
+#include <string_view>
+
 namespace formgen {
 namespace {
 
@@ -21,13 +23,6 @@ std::string quoted(const std::string& text) {
         result += c;
     }
     return result + "\"";
-}
-
-// orvo::form_func<about,button::ev::clicked,ok_>
-std::string form_func_type(const std::string& form, const control_entry& control,
-                           const std::string& event) {
-    return "orvo::form_func<" + form + "," + control.control_class + "::ev::" + event + "," +
-           control.member + "_>";
 }
 
 }  // namespace
@@ -58,45 +53,66 @@ std::string form_note(const form_model& model) {
 
 }  // namespace
 
+namespace {
+
+// Appends every part to `out` in place: no temporary string per concatenation (a form of a few
+// hundred controls writes some ten thousand lines).
+template <class... Parts>
+void append(std::string& out, const Parts&... parts) {
+    (out.append(std::string_view(parts)), ...);
+}
+
+std::size_t event_count(const form_model& model, const event_table& events) {
+    std::size_t count = 0;
+    for (const control_entry& control : model.controls) count += events_of(events, control.control_class).size();
+    return count;
+}
+
+}  // namespace
+
 // #include <orvo/controls/button.hpp>
 std::string control_includes(const form_model& model) {
     std::string text;
     for (const std::string& control_class : model.control_classes)
-        text += "\n#include <orvo/controls/" + control_class + ".hpp>";
+        append(text, "\n#include <orvo/controls/", control_class, ".hpp>");
     return text;
 }
 
 // struct ok_ {};
 std::string control_classes(const form_model& model) {
     std::string text;
-    for (const control_entry& control : model.controls) text += "\nstruct " + control.member + "_ {};";
+    text.reserve(model.controls.size() * 32);
+    for (const control_entry& control : model.controls) append(text, "\nstruct ", control.member, "_ {};");
     return text;
 }
 
 // virtual void on_clicked(button::ev::clicked&, ok_) {}
 std::string notifications(const form_model& model, const event_table& events) {
     std::string text;
+    text.reserve(event_count(model, events) * 96);
     for (const control_entry& control : model.controls)
         for (const std::string& event : events_of(events, control.control_class))
-            text += "\nvirtual void on_" + event + "(" + control.control_class + "::ev::" + event +
-                    "&, " + control.member + "_) {}";
+            append(text, "\nvirtual void on_", event, "(", control.control_class, "::ev::", event, "&, ",
+                   control.member, "_) {}");
     return text;
 }
 
 // wnd<button> ok;
 std::string control_declarations(const form_model& model) {
     std::string text;
+    text.reserve(model.controls.size() * 40);
     for (const control_entry& control : model.controls)
-        text += "\nwnd<" + control.control_class + "> " + control.member + ";";
+        append(text, "\nwnd<", control.control_class, "> ", control.member, ";");
     return text;
 }
 
 // ok = wnd_cast<button>( child_by_id(1));
 std::string control_mappings(const form_model& model) {
     std::string text;
+    text.reserve(model.controls.size() * 80);
     for (const control_entry& control : model.controls)
-        text += "\n" + control.member + " = wnd_cast<" + control.control_class + ">( child_by_id(" +
-                control.id_expression + "));";
+        append(text, "\n", control.member, " = wnd_cast<", control.control_class, ">( child_by_id(",
+               control.id_expression, "));");
     return text;
 }
 
@@ -109,14 +125,17 @@ std::string control_mappings(const form_model& model) {
 std::string event_mappings(const form_model& model, const event_table& events) {
     const std::string form = form_class_of(model);
     std::string text;
+    text.reserve(event_count(model, events) * (3 * (form.size() + 96) + 160));
+    std::string func_type;   // orvo::form_func<about,button::ev::clicked,ok_>, built in place
     for (const control_entry& control : model.controls) {
-        text += "\n{ type_to_event_coll & notif = m_notifications[ " + control.member + "];";
+        append(text, "\n{ type_to_event_coll & notif = m_notifications[ ", control.member, "];");
         for (const std::string& event : events_of(events, control.control_class)) {
-            const std::string func_type = form_func_type(form, control, event);
-            text += "\n  { " + func_type + "::func f = &" + form + "::on_" + event + ";";
-            text += "\n    " + func_type + " * func = new " + func_type + "(this,f); \n";
-            text += "\n    notif[ typeid(" + control.control_class + "::ev::" + event +
-                    ") ] = form_func_ptr(func); }";
+            func_type.clear();
+            append(func_type, "orvo::form_func<", form, ",", control.control_class, "::ev::", event, ",",
+                   control.member, "_>");
+            append(text, "\n  { ", func_type, "::func f = &", form, "::on_", event, ";");
+            append(text, "\n    ", func_type, " * func = new ", func_type, "(this,f); \n");
+            append(text, "\n    notif[ typeid(", control.control_class, "::ev::", event, ") ] = form_func_ptr(func); }");
         }
         text += "} \n";
     }

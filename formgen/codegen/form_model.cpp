@@ -1,5 +1,7 @@
 #include "formgen/codegen/form_model.hpp"
 
+#include <algorithm>
+
 #include "formgen/file_system/file_system.hpp"
 #include "formgen/rc_script/text_helpers.hpp"
 
@@ -113,10 +115,20 @@ bool name_form_controls(const std::string& form_class, const loaded_script& scri
                         std::vector<control_entry>& entries, std::string& problem) {
     naming_context context;
     context.form_class = form_class;
-    for (const auto& entry : events)
-        for (const std::string& event : entry.second) context.reserved.insert("on_" + event);
+    // A member can be named like a handler (on_clicked) only from an identifier that holds
+    // "on_" in some case; the handler names are gathered only for a dialog that has one.
+    const auto may_name_a_handler = [](const std::string& identifier) {
+        for (std::size_t i = 0; i + 3 <= identifier.size(); ++i)
+            if ((identifier[i] | 0x20) == 'o' && (identifier[i + 1] | 0x20) == 'n' && identifier[i + 2] == '_')
+                return true;
+        return false;
+    };
+    if (std::any_of(statements.begin(), statements.end(),
+                    [&](const resource_key& statement) { return may_name_a_handler(statement.name); }))
+        for (const auto& entry : events)
+            for (const std::string& event : entry.second) context.reserved.insert("on_" + event);
     for (const resource_key& statement : statements) {
-        if (statement.name.empty() || id_expression_for(statement.name) != statement.name) continue;
+        if (statement.name.empty() || is_platform_id(statement.name)) continue;
         long long value = 0;
         const bool known = integer_value(script, statement.name, value);
         if (known && (value == -1 || value == 0xFFFF)) context.static_ids.insert(statement.name);

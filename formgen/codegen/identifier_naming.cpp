@@ -23,13 +23,22 @@ constexpr id_value platform_ids[] = {
     {"IDHELP", "9"},     {"IDTRYAGAIN", "10"}, {"IDCONTINUE", "11"}, {"IDTIMEOUT", "32000"},
 };
 
-// Which statements of a dialog get a member at all.
-bool gets_member(const resource_key& statement) {
+// The class of a statement's member, or empty for a statement that gets no member at all.
+std::string member_class(const resource_key& statement) {
     const std::string& identifier = statement.name;
-    if (identifier == "IDC_STATIC") return false;
-    if (statement.type.empty() || identifier.empty()) return false;
-    if (std::isdigit(static_cast<unsigned char>(identifier[0]))) return false;
-    return !control_class_for(statement.type).empty();
+    if (identifier == "IDC_STATIC") return {};
+    if (statement.type.empty() || identifier.empty()) return {};
+    if (std::isdigit(static_cast<unsigned char>(identifier[0]))) return {};
+    return control_class_for(statement.type);
+}
+
+// The entry of platform_ids for the identifier, or null. Names of the IDC_ and IDD_ kind, most
+// of a dialog's, are none of them.
+const id_value* platform_id(const std::string& identifier) {
+    if (identifier.size() < 4 || identifier[0] != 'I' || identifier[1] != 'D' || identifier[3] == '_') return nullptr;
+    for (const id_value& entry : platform_ids)
+        if (identifier == entry.identifier) return &entry;
+    return nullptr;
 }
 
 }  // namespace
@@ -61,10 +70,11 @@ std::string member_name_for(const std::string& identifier) {
 }
 
 std::string id_expression_for(const std::string& identifier) {
-    for (const id_value& entry : platform_ids)
-        if (identifier == entry.identifier) return entry.expression;
-    return identifier;
+    const id_value* entry = platform_id(identifier);
+    return entry ? entry->expression : identifier;
 }
+
+bool is_platform_id(const std::string& identifier) { return platform_id(identifier) != nullptr; }
 
 std::string form_class_name(const std::string& form_name, const std::function<bool(const std::string&)>& is_macro) {
     const auto taken = [&is_macro](const std::string& name) {
@@ -112,13 +122,17 @@ std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>&
     // Every name declared in the form class so far: members and their tag types.
     std::set<std::string> taken;
     if (!context.form_class.empty()) taken.insert(context.form_class);
-    const auto is_free = [&taken](const std::string& name) {
-        return taken.count(name) == 0 && taken.count(name + "_") == 0;
+    std::string tag;   // name + "_", in one buffer
+    const auto is_free = [&taken, &tag](const std::string& name) {
+        if (taken.count(name) != 0) return false;
+        tag.assign(name).push_back('_');
+        return taken.count(tag) == 0;
     };
     std::map<std::string, int> next_suffix;   // per base name: the first suffix not yet tried
     for (std::size_t i = 0; i < statements.size(); ++i) {
         const resource_key& statement = statements[i];
-        if (!gets_member(statement)) continue;
+        std::string control_class = member_class(statement);
+        if (control_class.empty()) continue;
         // An identifier whose value is that of IDC_STATIC names no one control.
         if (context.static_ids.count(statement.name) != 0) continue;
         std::string base = member_name_for(statement.name);
@@ -133,9 +147,10 @@ std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>&
             while (!is_free(name));
         }
         taken.insert(name);
-        taken.insert(name + "_");
+        tag.assign(name).push_back('_');
+        taken.insert(tag);
         const auto value = context.id_values.find(statement.name);
-        entries[i] = {name, control_class_for(statement.type),
+        entries[i] = {std::move(name), std::move(control_class),
                       value != context.id_values.end() ? value->second : id_expression_for(statement.name)};
     }
     return entries;

@@ -32,6 +32,8 @@ std::string member_name_for(const std::string& identifier);
 // The platform's dialog command identifiers (IDOK, IDCANCEL, ...) become their values; any
 // other identifier is used as written.
 std::string id_expression_for(const std::string& identifier);
+// Whether the identifier is one of those dialog command identifiers (IDOK, IDCANCEL, ...).
+bool is_platform_id(const std::string& identifier);
 
 // The name of the generated class of a form: the form name when it is an identifier that no
 // generated or library name takes and that is no macro the generated header sees (`is_macro`:
