@@ -1,11 +1,14 @@
 // formgen-cli generate on a large project, the new program beside an older one in the same run,
 // natively and as formgen-cli.exe under Wine.
 //
-//   generate_bench [--size MB] [--forms N] [--runs N] [--tool PATH] [--baseline PATH]
+//   generate_bench [--size MB] [--forms N] [--dialogs N] [--runs N] [--tool PATH] [--baseline PATH]
 //                  [--wine-tool PATH.exe] [--wine-baseline PATH.exe] [--templates DIR] [--keep DIR]
 //
 // The project (default: a 5 MB script as Visual Studio writes it, bench/rc_script/dialog_script.hpp,
-// and 200 declared forms over its dialogs, in a few subfolders) is written once. Each program
+// and 200 declared forms over its dialogs, in a few subfolders) is written once. With
+// --dialogs N the script holds N large dialogs instead (bench/rc_script/large_dialogs.hpp,
+// hundreds of controls each, as the monitor benchmark's), and the forms are declared over them:
+// --dialogs 200 makes every dialog of the 5 MB a form of some 300 controls. Each program
 // then runs --runs times (default 5) in turns, in two cases:
 //   - changed: every form file is put back to its declaration (and its companion emptied)
 //     before the run, so the run writes all of them;
@@ -14,6 +17,7 @@
 // with the WINEPREFIX of the environment (scripts/env.sh); the Wine server is started before
 // the first timed run. Nothing here judges a time.
 #include "dialog_script.hpp"
+#include "large_dialogs.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +36,7 @@ namespace {
 struct options {
     double size_mb = 5;
     int forms = 200;
+    int dialogs = 0;   // 0: the Visual Studio script of many small dialogs
     int runs = 5;
     std::string tool, baseline, wine_tool, wine_baseline, templates, keep;
 };
@@ -115,6 +120,7 @@ int main(int argc, char** argv) {
         };
         if (a == "--size") o.size_mb = std::atof(value().c_str());
         else if (a == "--forms") o.forms = std::max(1, std::atoi(value().c_str()));
+        else if (a == "--dialogs") o.dialogs = std::max(1, std::atoi(value().c_str()));
         else if (a == "--runs") o.runs = std::max(1, std::atoi(value().c_str()));
         else if (a == "--tool") o.tool = value();
         else if (a == "--baseline") o.baseline = value();
@@ -123,7 +129,7 @@ int main(int argc, char** argv) {
         else if (a == "--templates") o.templates = value();
         else if (a == "--keep") o.keep = value();
         else {
-            std::fprintf(stderr, "usage: generate_bench [--size MB] [--forms N] [--runs N] [--tool PATH] "
+            std::fprintf(stderr, "usage: generate_bench [--size MB] [--forms N] [--dialogs N] [--runs N] [--tool PATH] "
                                  "[--baseline PATH] [--wine-tool PATH.exe] [--wine-baseline PATH.exe] "
                                  "[--templates DIR] [--keep DIR]\n");
             return 2;
@@ -143,8 +149,18 @@ int main(int argc, char** argv) {
     mkdir(project.c_str(), 0755);
 
     // The project: script, resource header, project file, forms in four subfolders.
-    const bench::generated_script script = bench::generate_dialog_script(
-        static_cast<std::size_t>(o.size_mb * 1e6), bench::script_form::as_written);
+    bench::generated_script script;
+    const char* dialog_prefix = "IDD_PAGE_";
+    const char* form_prefix = "page";
+    if (o.dialogs > 0) {
+        script.script = bench::large_dialog_script(
+            o.dialogs, static_cast<std::size_t>(o.size_mb * 1e6) / static_cast<std::size_t>(o.dialogs));
+        script.dialogs = static_cast<std::size_t>(o.dialogs);
+        dialog_prefix = "IDD_FORM_";
+        form_prefix = "form";
+    } else {
+        script = bench::generate_dialog_script(static_cast<std::size_t>(o.size_mb * 1e6), bench::script_form::as_written);
+    }
     bool written = write_file(project + "/app.rc", script.script) && write_file(project + "/resource.h", script.header) &&
                    write_file(project + "/app.vcproj", "<VisualStudioProject/>\n");
     std::vector<form_file> forms;
@@ -153,8 +169,8 @@ int main(int argc, char** argv) {
         mkdir(folder.c_str(), 0755);
         // Dialogs spread over the whole script.
         const std::size_t dialog = static_cast<std::size_t>(f) * script.dialogs / static_cast<std::size_t>(o.forms);
-        const std::string path = folder + "/page" + std::to_string(dialog) + "_form_resource.h";
-        forms.push_back({path, "// IDD_PAGE_" + std::to_string(dialog) + "\n"});
+        const std::string path = folder + "/" + form_prefix + std::to_string(dialog) + "_form_resource.h";
+        forms.push_back({path, "// " + std::string(dialog_prefix) + std::to_string(dialog) + "\n"});
     }
     const auto reset_forms = [&forms] {
         bool ok = true;

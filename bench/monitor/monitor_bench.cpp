@@ -17,6 +17,7 @@
 //     relative to the idle cost.
 #include "formgen/codegen/regenerate_project.hpp"
 #include "formgen/monitor/exports.hpp"
+#include "large_dialogs.hpp"
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -148,45 +149,6 @@ std::string with_button_in_every_dialog(const std::string& script, const std::st
     return result;
 }
 
-// A script in the style Visual Studio writes, `dialogs` dialogs of about `dialog_bytes` each.
-std::string generated_script(int dialogs, std::size_t dialog_bytes) {
-    static const char* const kinds[] = {
-        "    LTEXT           \"Label number %d of this dialog\", IDC_STATIC, 7, %d, 120, 8\r\n",
-        "    EDITTEXT        IDC_D%d_EDIT_%d, 7, %d, 180, 14, ES_AUTOHSCROLL | WS_TABSTOP\r\n",
-        "    CONTROL         \"Option %d\", IDC_D%d_CHECK_%d, \"Button\", BS_AUTOCHECKBOX | WS_TABSTOP, 7, %d, 90, 10\r\n",
-        "    COMBOBOX        IDC_D%d_COMBO_%d, 7, %d, 120, 80, CBS_DROPDOWNLIST | CBS_SORT | WS_VSCROLL |\r\n"
-        "                    WS_TABSTOP\r\n",
-        "    CONTROL         \"\", IDC_D%d_LIST_%d, \"SysListView32\", LVS_REPORT | LVS_SINGLESEL |\r\n"
-        "                    LVS_SHOWSELALWAYS | WS_BORDER | WS_TABSTOP, 7, %d, 300, 60\r\n",
-        "    PUSHBUTTON      \"Button %d\", IDC_D%d_BUTTON_%d, 7, %d, 50, 14\r\n",
-    };
-    std::string script = "// Microsoft Visual C++ generated resource script.\r\n//\r\n#include \"resource.h\"\r\n\r\n";
-    char line[512];
-    for (int d = 0; d < dialogs; ++d) {
-        const std::size_t start = script.size();
-        std::snprintf(line, sizeof line,
-                      "IDD_FORM_%d DIALOGEX 0, 0, 400, 300\r\nSTYLE DS_SETFONT | DS_MODALFRAME | DS_FIXEDSYS | "
-                      "WS_POPUP | WS_CAPTION | WS_SYSMENU\r\nCAPTION \"Form %d\"\r\nFONT 8, \"MS Shell Dlg\", 400, 0, "
-                      "0x1\r\nBEGIN\r\n",
-                      d, d);
-        script += line;
-        for (int c = 0; script.size() - start < dialog_bytes; ++c) {
-            const int y = 7 + (c % 40) * 7;
-            switch (c % 6) {
-            case 0: std::snprintf(line, sizeof line, kinds[0], c, y); break;
-            case 1: std::snprintf(line, sizeof line, kinds[1], d, c, y); break;
-            case 2: std::snprintf(line, sizeof line, kinds[2], c, d, c, y); break;
-            case 3: std::snprintf(line, sizeof line, kinds[3], d, c, y); break;
-            case 4: std::snprintf(line, sizeof line, kinds[4], d, c, y); break;
-            default: std::snprintf(line, sizeof line, kinds[5], c, d, c, y); break;
-            }
-            script += line;
-        }
-        script += "END\r\n\r\n";
-    }
-    return script;
-}
-
 // ---- projects ---------------------------------------------------------------------------
 
 struct bench_project {
@@ -241,7 +203,7 @@ bench_project big_project(const std::string& folder, int forms, std::size_t scri
     project.project_file = folder + "/big.vcproj";
     write_file(project.project_file, "<?xml version=\"1.0\"?>\r\n<VisualStudioProject Name=\"big\">\r\n</VisualStudioProject>\r\n");
     project.script = folder + "/big.rc";
-    project.original_script = generated_script(forms, script_bytes / static_cast<std::size_t>(forms));
+    project.original_script = bench::large_dialog_script(forms, script_bytes / static_cast<std::size_t>(forms));
     write_file(project.script, project.original_script);
     for (int d = 0; d < forms; ++d) {
         const std::string form = folder + "/form_" + std::to_string(d) + "_form_resource.h";
