@@ -345,11 +345,6 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
     return true;
 }
 
-bool replace_file_bytes(const std::string& path, const std::string& bytes) {
-    replace_failure failure;
-    return replace_files({{path, bytes}}, failure);
-}
-
 bool append_file_bytes(const std::string& path, const std::string& bytes) {
     if (path.empty() || is_folder(path) || is_read_only(path)) return false;
     // Append access alone: every write lands at the end of the file, whoever else appends.

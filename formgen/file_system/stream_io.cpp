@@ -19,6 +19,12 @@ bool write_whole_file(const std::string& path, const std::string& bytes) {
 
 }  // namespace detail
 
+// One file is a pair of one: replaced whole or left as it was.
+bool replace_file_bytes(const std::string& path, const std::string& bytes) {
+    replace_failure failure;
+    return replace_files({{path, bytes}}, failure);
+}
+
 #ifndef _WIN32
 // Windows has its own, on one handle (file_system_win32.cpp).
 bool read_file_bytes(const std::string& path, std::string& bytes) {
