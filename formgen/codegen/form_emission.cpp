@@ -1,7 +1,6 @@
 #include "formgen/codegen/form_emission.hpp"
 
-#include "formgen/rc_script/text_helpers.hpp"
-
+#include <cstring>
 #include <string_view>
 
 namespace formgen {
@@ -13,7 +12,10 @@ const std::vector<std::string>& events_of(const event_table& events, const std::
     return found == events.end() ? none : found->second;
 }
 
-std::string last_component(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+std::string_view last_component(const std::string& path) {
+    const std::string_view view(path);
+    return view.substr(view.find_last_of('/') + 1);
+}
 
 // "ABOUT", for a dialog named by a string.
 std::string quoted(const std::string& text) {
@@ -25,41 +27,29 @@ std::string quoted(const std::string& text) {
     return result + "\"";
 }
 
-}  // namespace
-
-// #include "../resource.h"
-std::string resource_includes(const form_model& model) {
-    std::string text;
-    if (model.resource_includes.empty()) return "\n#include \"resource.h\"";
-    for (const std::string& header : model.resource_includes) text += "\n#include \"" + header + "\"";
-    return text;
+// The pieces of a line, as views: a literal without its terminating NUL (no strlen each time).
+std::string_view view(const std::string& text) { return text; }
+std::string_view view(std::string_view text) { return text; }
+template <std::size_t N>
+std::string_view view(const char (&literal)[N]) {
+    return std::string_view(literal, N - 1);
 }
 
-namespace {
-
-// A line of the header comment when the class is not named like the form.
-std::string form_note(const form_model& model) {
-    const std::string form = form_name_of(model.form_file);
-    const std::string form_class = form_class_of(model);
-    if (form == form_class) return {};
-    const char* const reason = !is_cpp_identifier(form) ? "not a C++ identifier"
-                               : model.form_name_is_macro
-                                   ? "a macro of the headers the resource script includes, which the generated code "
-                                     "includes too"
-                                   : "a name the generated code needs for itself";
-    return "\n// The class is named " + form_class + ": the form name \"" + form + "\" of the file name is " + reason +
-           ".";
-}
-
-}  // namespace
-
-namespace {
-
-// Appends every part to `out` in place: no temporary string per concatenation (a form of a few
-// hundred controls writes some ten thousand lines).
+// Appends every part to `out` in place: the string grows once for all of them, and no
+// temporary string is made per concatenation (a form of a few hundred controls writes some
+// ten thousand lines).
 template <class... Parts>
 void append(std::string& out, const Parts&... parts) {
-    (out.append(std::string_view(parts)), ...);
+    const std::string_view views[] = {view(parts)...};
+    std::size_t total = 0;
+    for (const std::string_view part : views) total += part.size();
+    const std::size_t at = out.size();
+    out.resize(at + total);
+    char* to = &out[at];
+    for (const std::string_view part : views) {
+        std::memcpy(to, part.data(), part.size());
+        to += part.size();
+    }
 }
 
 std::size_t event_count(const form_model& model, const event_table& events) {
@@ -68,52 +58,204 @@ std::size_t event_count(const form_model& model, const event_table& events) {
     return count;
 }
 
+// A line of the header comment when the class is not named like the form.
+void append_form_note(std::string& out, const form_model& model) {
+    const std::string form = form_name_of(model.form_file);
+    const std::string form_class = form_class_of(model);
+    if (form == form_class) return;
+    const char* const reason = !is_cpp_identifier(form) ? "not a C++ identifier"
+                               : model.form_name_is_macro
+                                   ? "a macro of the headers the resource script includes, which the generated code "
+                                     "includes too"
+                                   : "a name the generated code needs for itself";
+    append(out, "\n// The class is named ", form_class, ": the form name \"", form, "\" of the file name is ",
+           std::string_view(reason), ".");
+}
+
+void append_resource_includes(std::string& out, const form_model& model) {
+    if (model.resource_includes.empty()) {
+        append(out, "\n#include \"resource.h\"");
+        return;
+    }
+    for (const std::string& header : model.resource_includes) append(out, "\n#include \"", header, "\"");
+}
+
+void append_control_includes(std::string& out, const form_model& model) {
+    for (const std::string& control_class : model.control_classes)
+        append(out, "\n#include <orvo/controls/", control_class, ".hpp>");
+}
+
+void append_control_classes(std::string& out, const form_model& model) {
+    for (const control_entry& control : model.controls) append(out, "\nstruct ", control.member, "_ {};");
+}
+
+void append_notifications(std::string& out, const form_model& model, const event_table& events) {
+    for (const control_entry& control : model.controls)
+        for (const std::string& event : events_of(events, control.control_class))
+            append(out, "\nvirtual void on_", event, "(", control.control_class, "::ev::", event, "&, ",
+                   control.member, "_) {}");
+}
+
+void append_control_declarations(std::string& out, const form_model& model) {
+    for (const control_entry& control : model.controls)
+        append(out, "\nwnd<", control.control_class, "> ", control.member, ";");
+}
+
+void append_control_mappings(std::string& out, const form_model& model) {
+    for (const control_entry& control : model.controls)
+        append(out, "\n", control.member, " = wnd_cast<", control.control_class, ">( child_by_id(",
+               control.id_expression, "));");
+}
+
+void append_event_mappings(std::string& out, const form_model& model, const event_table& events,
+                           const std::string& form) {
+    std::string func_type;   // orvo::form_func<about,button::ev::clicked,ok_>, built in place
+    for (const control_entry& control : model.controls) {
+        append(out, "\n{ type_to_event_coll & notif = m_notifications[ ", control.member, "];");
+        for (const std::string& event : events_of(events, control.control_class)) {
+            func_type.clear();
+            append(func_type, "orvo::form_func<", form, ",", control.control_class, "::ev::", event, ",",
+                   control.member, "_>");
+            append(out, "\n  { ", func_type, "::func f = &", form, "::on_", event, ";", "\n    ", func_type,
+                   " * func = new ", func_type, "(this,f); \n", "\n    notif[ typeid(", control.control_class,
+                   "::ev::", event, ") ] = form_func_ptr(func); }");
+        }
+        append(out, "} \n");
+    }
+}
+
+// The placeholders; the form template knows all but the last two, the implementation
+// template the names and the last two.
+enum class placeholder {
+    form_note, form_file, impl_file, form, form_id_type, form_id_value, form_id,
+    resource_includes, control_includes, control_classes, notifications, control_declarations,
+    control_mappings, event_mappings, none
+};
+
+struct placeholder_name {
+    std::string_view name;   // between the dollar signs
+    placeholder which;
+    bool in_form, in_impl;
+};
+
+constexpr placeholder_name placeholder_names[] = {
+    {"form_note", placeholder::form_note, true, true},
+    {"form_file", placeholder::form_file, true, true},
+    {"impl_file", placeholder::impl_file, true, true},
+    {"form", placeholder::form, true, true},
+    {"form_id_type", placeholder::form_id_type, true, true},
+    {"form_id_value", placeholder::form_id_value, true, true},
+    {"form_id", placeholder::form_id, true, true},
+    {"resource_includes", placeholder::resource_includes, true, false},
+    {"control_includes", placeholder::control_includes, true, false},
+    {"control_classes", placeholder::control_classes, true, false},
+    {"notifications", placeholder::notifications, true, false},
+    {"control_declarations", placeholder::control_declarations, true, false},
+    {"control_mappings", placeholder::control_mappings, false, true},
+    {"event_mappings", placeholder::event_mappings, false, true},
+};
+
+placeholder placeholder_of(std::string_view name, bool form_template) {
+    for (const placeholder_name& entry : placeholder_names)
+        if (entry.name == name && (form_template ? entry.in_form : entry.in_impl)) return entry.which;
+    return placeholder::none;
+}
+
+// What the generated text will hold, to size the buffer once: the template, and per control
+// and event about as much as its lines take.
+std::size_t expected_size(const std::string& text_template, const form_model& model, const event_table& events,
+                          std::size_t form_size, bool form_template) {
+    const std::size_t controls = model.controls.size();
+    const std::size_t handlers = event_count(model, events);
+    return text_template.size() + 256 + model.control_classes.size() * 48 +
+           (form_template ? controls * 80 + handlers * 96 : controls * 120 + handlers * (3 * (form_size + 96) + 160));
+}
+
+// The template with every placeholder it knows filled, in one pass over it: text a piece puts
+// in (a form name or a path with dollar signs) is never read as a placeholder again. Text
+// between dollar signs that names no placeholder stays as it is.
+void expand(const std::string& text_template, const form_model& model, const event_table& events,
+            bool form_template, std::string& out) {
+    const std::string form = form_class_of(model);
+    out.clear();
+    out.reserve(expected_size(text_template, model, events, form.size(), form_template));
+    const std::string_view text(text_template);
+    std::size_t copied = 0;
+    std::size_t dollar = text.find('$');
+    while (dollar != std::string_view::npos) {
+        const std::size_t close = text.find('$', dollar + 1);
+        if (close == std::string_view::npos) break;
+        const placeholder which = placeholder_of(text.substr(dollar + 1, close - dollar - 1), form_template);
+        if (which == placeholder::none) {
+            // Not a placeholder: its closing dollar sign may open the next one.
+            dollar = close;
+            continue;
+        }
+        out.append(text.substr(copied, dollar - copied));
+        switch (which) {
+        case placeholder::form_note: append_form_note(out, model); break;
+        case placeholder::form_file: append(out, last_component(model.form_file)); break;
+        case placeholder::impl_file: append(out, last_component(model.impl_file)); break;
+        case placeholder::form: append(out, form); break;
+        case placeholder::form_id_type:
+            append(out, model.dialog_named_by_string ? std::string_view("const char*") : std::string_view("int"));
+            break;
+        case placeholder::form_id_value:
+            append(out, model.dialog_named_by_string ? quoted(model.dialog_id) : model.dialog_id);
+            break;
+        case placeholder::form_id: append(out, model.dialog_id); break;
+        case placeholder::resource_includes: append_resource_includes(out, model); break;
+        case placeholder::control_includes: append_control_includes(out, model); break;
+        case placeholder::control_classes: append_control_classes(out, model); break;
+        case placeholder::notifications: append_notifications(out, model, events); break;
+        case placeholder::control_declarations: append_control_declarations(out, model); break;
+        case placeholder::control_mappings: append_control_mappings(out, model); break;
+        case placeholder::event_mappings: append_event_mappings(out, model, events, form); break;
+        case placeholder::none: break;
+        }
+        copied = close + 1;
+        dollar = text.find('$', copied);
+    }
+    out.append(text.substr(copied));
+}
+
+template <class Fill>
+std::string piece(Fill fill) {
+    std::string text;
+    fill(text);
+    return text;
+}
+
 }  // namespace
+
+// #include "../resource.h"
+std::string resource_includes(const form_model& model) {
+    return piece([&](std::string& out) { append_resource_includes(out, model); });
+}
 
 // #include <orvo/controls/button.hpp>
 std::string control_includes(const form_model& model) {
-    std::string text;
-    for (const std::string& control_class : model.control_classes)
-        append(text, "\n#include <orvo/controls/", control_class, ".hpp>");
-    return text;
+    return piece([&](std::string& out) { append_control_includes(out, model); });
 }
 
 // struct ok_ {};
 std::string control_classes(const form_model& model) {
-    std::string text;
-    text.reserve(model.controls.size() * 32);
-    for (const control_entry& control : model.controls) append(text, "\nstruct ", control.member, "_ {};");
-    return text;
+    return piece([&](std::string& out) { append_control_classes(out, model); });
 }
 
 // virtual void on_clicked(button::ev::clicked&, ok_) {}
 std::string notifications(const form_model& model, const event_table& events) {
-    std::string text;
-    text.reserve(event_count(model, events) * 96);
-    for (const control_entry& control : model.controls)
-        for (const std::string& event : events_of(events, control.control_class))
-            append(text, "\nvirtual void on_", event, "(", control.control_class, "::ev::", event, "&, ",
-                   control.member, "_) {}");
-    return text;
+    return piece([&](std::string& out) { append_notifications(out, model, events); });
 }
 
 // wnd<button> ok;
 std::string control_declarations(const form_model& model) {
-    std::string text;
-    text.reserve(model.controls.size() * 40);
-    for (const control_entry& control : model.controls)
-        append(text, "\nwnd<", control.control_class, "> ", control.member, ";");
-    return text;
+    return piece([&](std::string& out) { append_control_declarations(out, model); });
 }
 
 // ok = wnd_cast<button>( child_by_id(1));
 std::string control_mappings(const form_model& model) {
-    std::string text;
-    text.reserve(model.controls.size() * 80);
-    for (const control_entry& control : model.controls)
-        append(text, "\n", control.member, " = wnd_cast<", control.control_class, ">( child_by_id(",
-               control.id_expression, "));");
-    return text;
+    return piece([&](std::string& out) { append_control_mappings(out, model); });
 }
 
 // { type_to_event_coll & notif = m_notifications[ ok];
@@ -124,56 +266,30 @@ std::string control_mappings(const form_model& model) {
 // }
 std::string event_mappings(const form_model& model, const event_table& events) {
     const std::string form = form_class_of(model);
-    std::string text;
-    text.reserve(event_count(model, events) * (3 * (form.size() + 96) + 160));
-    std::string func_type;   // orvo::form_func<about,button::ev::clicked,ok_>, built in place
-    for (const control_entry& control : model.controls) {
-        append(text, "\n{ type_to_event_coll & notif = m_notifications[ ", control.member, "];");
-        for (const std::string& event : events_of(events, control.control_class)) {
-            func_type.clear();
-            append(func_type, "orvo::form_func<", form, ",", control.control_class, "::ev::", event, ",",
-                   control.member, "_>");
-            append(text, "\n  { ", func_type, "::func f = &", form, "::on_", event, ";");
-            append(text, "\n    ", func_type, " * func = new ", func_type, "(this,f); \n");
-            append(text, "\n    notif[ typeid(", control.control_class, "::ev::", event, ") ] = form_func_ptr(func); }");
-        }
-        text += "} \n";
-    }
-    return text;
+    return piece([&](std::string& out) { append_event_mappings(out, model, events, form); });
 }
 
-namespace {
-
-void replace_names(std::string& text, const form_model& model) {
-    replace_all(text, "$form_note$", form_note(model));
-    replace_all(text, "$form_file$", last_component(model.form_file));
-    replace_all(text, "$impl_file$", last_component(model.impl_file));
-    replace_all(text, "$form$", form_class_of(model));
-    replace_all(text, "$form_id_type$", model.dialog_named_by_string ? "const char*" : "int");
-    replace_all(text, "$form_id_value$", model.dialog_named_by_string ? quoted(model.dialog_id) : model.dialog_id);
-    replace_all(text, "$form_id$", model.dialog_id);
+void emit_form_header(const std::string& form_template, const form_model& model, const event_table& events,
+                      std::string& out) {
+    expand(form_template, model, events, true, out);
 }
 
-}  // namespace
+void emit_form_impl(const std::string& impl_template, const form_model& model, const event_table& events,
+                    std::string& out) {
+    expand(impl_template, model, events, false, out);
+}
 
 std::string emit_form_header(const std::string& form_template, const form_model& model,
                              const event_table& events) {
-    std::string text = form_template;
-    replace_all(text, "$resource_includes$", resource_includes(model));
-    replace_all(text, "$control_includes$", control_includes(model));
-    replace_names(text, model);
-    replace_all(text, "$control_classes$", control_classes(model));
-    replace_all(text, "$notifications$", notifications(model, events));
-    replace_all(text, "$control_declarations$", control_declarations(model));
+    std::string text;
+    emit_form_header(form_template, model, events, text);
     return text;
 }
 
 std::string emit_form_impl(const std::string& impl_template, const form_model& model,
                            const event_table& events) {
-    std::string text = impl_template;
-    replace_names(text, model);
-    replace_all(text, "$control_mappings$", control_mappings(model));
-    replace_all(text, "$event_mappings$", event_mappings(model, events));
+    std::string text;
+    emit_form_impl(impl_template, model, events, text);
     return text;
 }
 

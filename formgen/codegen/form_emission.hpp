@@ -14,8 +14,9 @@
 // includes with quotes, as a path from the form file's folder; "resource.h" when it names
 // none) $control_includes$ $control_classes$ $notifications$ $control_declarations$.
 // Implementation template only: $control_mappings$ $event_mappings$.
-// Every occurrence is replaced; a missing placeholder contributes nothing. Each piece starts
-// every one of its lines with a line feed.
+// Every occurrence is replaced, in one pass over the template: the text a placeholder puts in
+// (a form name, a path) is never read as a placeholder again. A missing placeholder
+// contributes nothing. Each piece starts every one of its lines with a line feed.
 #include "formgen/codegen/event_table.hpp"
 #include "formgen/codegen/form_model.hpp"
 
@@ -34,6 +35,11 @@ std::string event_mappings(const form_model& model, const event_table& events);
 
 std::string emit_form_header(const std::string& form_template, const form_model& model,
                              const event_table& events);
+// The same into `out`, which is cleared first: a buffer kept from form to form keeps its size.
+void emit_form_header(const std::string& form_template, const form_model& model, const event_table& events,
+                      std::string& out);
+void emit_form_impl(const std::string& impl_template, const form_model& model, const event_table& events,
+                    std::string& out);
 std::string emit_form_impl(const std::string& impl_template, const form_model& model,
                            const event_table& events);
 

@@ -10,7 +10,8 @@
 
 #include <algorithm>
 #include <exception>
-#include <sstream>
+#include <cctype>
+#include <string_view>
 
 namespace formgen {
 namespace {
@@ -61,11 +62,18 @@ bool read_templates(const std::string& folder, templates& loaded, generation_rep
     return true;
 }
 
-std::string second_word(const std::string& text) {
-    std::istringstream words(text);
-    std::string first, second;
-    words >> first >> second;
-    return second;
+// The second word, as a stream reads words (blanks of the "C" locale between them), without
+// copying the text.
+std::string_view second_word(std::string_view text) {
+    const auto is_blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    std::size_t at = 0, start = 0;
+    for (int word = 0; word < 2; ++word) {
+        while (at < text.size() && is_blank(text[at])) ++at;
+        if (at == text.size()) return {};
+        start = at;
+        while (at < text.size() && !is_blank(text[at])) ++at;
+    }
+    return text.substr(start, at - start);
 }
 
 std::string last_component(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
@@ -95,13 +103,8 @@ void update_form(const form_source& source, const std::string& header, const std
     bool differs[2];
     std::vector<fs::file_replacement> changes;
     for (int i = 0; i < 2; ++i) {
-        // The form file as the search for forms read it; the companion, read now.
-        if (i == 0) {
-            differs[i] = source.form_text != *texts[i];
-        } else {
-            std::string current;
-            differs[i] = !(fs::read_text(*paths[i], current) && current == *texts[i]);
-        }
+        // The form file as the search for forms read it; the companion, compared as it is read.
+        differs[i] = i == 0 ? source.form_text != *texts[i] : !fs::text_equals(*paths[i], *texts[i]);
         if (differs[i] && mode == generation_mode::write) changes.push_back({*paths[i], *texts[i]});
     }
     fs::replace_failure failure;
@@ -179,6 +182,8 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
         }
     }
 
+    // The two texts of each form, built in buffers that keep their size from form to form.
+    std::string header, impl;
     for (const form_source& source : sources) {
         if (!has_dialog(index, source.dialog_id)) {
             const std::string reason = "the script has no dialog " + source.dialog_id;
@@ -194,7 +199,7 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
             fail(report, source.form_file, problem);
             continue;
         }
-        const std::string header = emit_form_header(loaded.form, model, loaded.events);
+        emit_form_header(loaded.form, model, loaded.events, header);
         // The form file is also the declaration the next generation finds the form by.
         if (second_word(header) != source.dialog_id) {
             const std::string form_template = slot.template_folder + "/form.orvo.hpp";
@@ -203,7 +208,8 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
             report.blocked.push_back({form_template, blocked_need::changed});
             continue;
         }
-        update_form(source, header, emit_form_impl(loaded.impl, model, loaded.events), mode, report);
+        emit_form_impl(loaded.impl, model, loaded.events, impl);
+        update_form(source, header, impl, mode, report);
     }
     return report;
 }

@@ -7,6 +7,7 @@
 // "Projekt_Müller". The native build uses std::filesystem.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace formgen::fs {
@@ -48,7 +49,8 @@ bool replace_file_bytes(const std::string& path, const std::string& bytes);
 
 struct file_replacement {
     std::string path;
-    std::string bytes;
+    std::string_view bytes;   // held by the caller until replace_files returns
+    bool crlf = false;        // each LF written as CR LF (as Windows text mode writes)
 };
 
 enum class replace_error {
@@ -111,6 +113,11 @@ bool write_text(const std::string& path, const std::string& text);
 
 // Writes texts as text mode does through replace_files: all of them or none.
 bool write_texts(const std::vector<file_replacement>& texts, replace_failure& failure);
+
+// Whether the file's text, as read_text reads it, is `text`. Read in pieces and compared as
+// they come, so a file that differs is read only up to the first difference. False also when
+// the file cannot be opened or read.
+bool text_equals(const std::string& path, std::string_view text);
 
 // Appends text as text mode does (LF becomes CR LF on Windows) through append_file_bytes.
 bool append_text(const std::string& path, const std::string& text);

@@ -70,21 +70,22 @@ bool link_backup(const std::string& target, std::string& backup) {
     return false;
 }
 
-bool write_temporary(const std::string& target, const std::string& bytes, std::string& temporary) {
-    const int file = create_temporary(target, temporary);
-    if (file < 0) return false;
-    std::size_t done = 0;
-    bool written = true;
-    while (done < bytes.size()) {
-        const ssize_t count = ::write(file, bytes.data() + done, bytes.size() - done);
-        if (count <= 0) {
-            if (count < 0 && errno == EINTR) continue;
-            written = false;
-            break;
+bool write_temporary(const std::string& target, const file_replacement& file, std::string& temporary) {
+    const int handle = create_temporary(target, temporary);
+    if (handle < 0) return false;
+    const bool written = detail::write_converted(file.bytes, file.crlf, [handle](const char* data, std::size_t size) {
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t count = ::write(handle, data + done, size - done);
+            if (count <= 0) {
+                if (count < 0 && errno == EINTR) continue;
+                return false;
+            }
+            done += static_cast<std::size_t>(count);
         }
-        done += static_cast<std::size_t>(count);
-    }
-    const bool closed = ::close(file) == 0;
+        return true;
+    });
+    const bool closed = ::close(handle) == 0;
     if (written && closed) return true;
     ::unlink(temporary.c_str());
     temporary.clear();
@@ -97,6 +98,31 @@ namespace detail {
 bool is_regular_file(const std::string& path) {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+file_reader::file_reader(const std::string& path) {
+    if (path.empty() || !is_regular_file(path)) return;
+    handle_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    open_ = handle_ >= 0;
+}
+
+file_reader::~file_reader() {
+    if (open_) ::close(static_cast<int>(handle_));
+}
+
+long long file_reader::read(char* buffer, std::size_t size) {
+    if (!open_) return -1;
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t count = ::read(static_cast<int>(handle_), buffer + done, size - done);
+        if (count == 0) break;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return -1;   // a folder opens, but reading it fails
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    return static_cast<long long>(done);
 }
 }  // namespace detail
 
@@ -193,7 +219,7 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
                 if (!leftover.empty()) ::unlink(leftover.c_str());
     };
     for (std::size_t i = 0; i < count; ++i) {
-        if (!write_temporary(files[i].path, files[i].bytes, temporaries[i])) {
+        if (!write_temporary(files[i].path, files[i], temporaries[i])) {
             failure = {files[i].path, replace_error::cannot_write, {}};
             remove_leftovers();
             return false;

@@ -102,22 +102,24 @@ HANDLE create_temporary(const std::string& folder, std::string& path) {
     return INVALID_HANDLE_VALUE;
 }
 
-bool write_all(HANDLE file, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
-        DWORD written = 0;
-        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
-        done += written;
-    }
-    return true;
+bool write_all(HANDLE file, std::string_view bytes, bool crlf = false) {
+    return detail::write_converted(bytes, crlf, [file](const char* data, std::size_t size) {
+        std::size_t done = 0;
+        while (done < size) {
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size - done, 1u << 20));
+            DWORD written = 0;
+            if (!WriteFile(file, data + done, chunk, &written, nullptr) || written == 0) return false;
+            done += written;
+        }
+        return true;
+    });
 }
 
 // The bytes in a new temporary beside `target`; its path in `temporary`, empty on failure.
-bool write_temporary(const std::string& target, const std::string& bytes, std::string& temporary) {
+bool write_temporary(const std::string& target, std::string_view bytes, bool crlf, std::string& temporary) {
     HANDLE file = create_temporary(folder_of(target), temporary);
     if (file == INVALID_HANDLE_VALUE) return false;
-    const bool written = write_all(file, bytes);
+    const bool written = write_all(file, bytes, crlf);
     const bool closed = CloseHandle(file) != 0;
     if (written && closed) return true;
     DeleteFileA(temporary.c_str());
@@ -144,6 +146,36 @@ replace_error error_of_failed_open(DWORD error) {
 
 namespace detail {
 bool is_regular_file(const std::string& path) { return readable(path); }
+
+file_reader::file_reader(const std::string& path) {
+    if (path.empty()) return;
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    if (GetFileType(file) != FILE_TYPE_DISK) {
+        CloseHandle(file);
+        return;
+    }
+    handle_ = reinterpret_cast<std::intptr_t>(file);
+    open_ = true;
+}
+
+file_reader::~file_reader() {
+    if (open_) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+long long file_reader::read(char* buffer, std::size_t size) {
+    if (!open_) return -1;
+    std::size_t done = 0;
+    while (done < size) {
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(size - done, 1u << 24));
+        DWORD got = 0;
+        if (!ReadFile(reinterpret_cast<HANDLE>(handle_), buffer + done, want, &got, nullptr)) return -1;
+        if (got == 0) break;
+        done += got;
+    }
+    return static_cast<long long>(done);
+}
 }  // namespace detail
 
 bool exists(const std::string& path) {
@@ -299,7 +331,7 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
             if (!leftover.empty()) DeleteFileA(leftover.c_str());
     };
     for (std::size_t i = 0; i < count; ++i) {
-        if (!write_temporary(files[i].path, files[i].bytes, temporaries[i])) {
+        if (!write_temporary(files[i].path, files[i].bytes, files[i].crlf, temporaries[i])) {
             failure = {files[i].path, replace_error::cannot_write, {}};
             remove_leftovers();
             return false;
@@ -316,7 +348,7 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
                 continue;
             }
             std::string restored;
-            if (write_temporary(files[j].path, previous[j], restored)) {
+            if (write_temporary(files[j].path, previous[j], false, restored)) {
                 if (!move_over(restored, files[j].path)) failure.kept.push_back({files[j].path, restored});
             } else if (!overwrite(files[j].path, previous[j])) {
                 // No temporary could be made now: the old bytes go straight back over the new

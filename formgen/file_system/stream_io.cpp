@@ -22,7 +22,7 @@ bool write_whole_file(const std::string& path, const std::string& bytes) {
 // One file is a pair of one: replaced whole or left as it was.
 bool replace_file_bytes(const std::string& path, const std::string& bytes) {
     replace_failure failure;
-    return replace_files({{path, bytes}}, failure);
+    return replace_files({{path, bytes, false}}, failure);
 }
 
 #ifndef _WIN32

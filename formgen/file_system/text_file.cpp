@@ -1,7 +1,9 @@
 // Text-mode reading and writing on top of the byte functions of the file-system module.
 #include "formgen/file_system/file_system.hpp"
+#include "formgen/file_system/stream_io.hpp"
 #include "formgen/file_system/text_encoding.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace formgen::fs {
@@ -13,11 +15,11 @@ namespace {
 void crlf_to_lf(std::string& text) {
     char* const begin = &text[0];
     const char* const end = begin + text.size();
-    const char* cr = static_cast<const char*>(std::memchr(begin, '\r', text.size()));
-    if (!cr) return;
+    const char* cr = detail::find_byte(begin, end, '\r');
+    if (cr == end) return;
     char* out = begin + (cr - begin);
     const char* in = cr;
-    while (cr) {
+    while (cr != end) {
         // [in, cr) is plain text; cr is a carriage return.
         const std::size_t plain = static_cast<std::size_t>(cr - in);
         if (out != in) std::memmove(out, in, plain);
@@ -25,7 +27,7 @@ void crlf_to_lf(std::string& text) {
         const bool pair = cr + 1 < end && cr[1] == '\n';
         if (!pair) *out++ = '\r';  // a lone CR stays
         in = cr + 1;
-        cr = static_cast<const char*>(std::memchr(in, '\r', static_cast<std::size_t>(end - in)));
+        cr = detail::find_byte(in, end, '\r');
     }
     const std::size_t rest = static_cast<std::size_t>(end - in);
     if (out != in) std::memmove(out, in, rest);
@@ -34,31 +36,58 @@ void crlf_to_lf(std::string& text) {
 }
 
 #ifdef _WIN32
-// Text mode writes every LF as CR LF.
-// Counts the line feeds first, so that the result is sized once, then copies the runs between them.
-std::string lf_to_crlf(const std::string& text) {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    std::size_t feeds = 0;
-    for (const char* at = begin; (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at))));
-         ++at)
-        ++feeds;
-    std::string out(text.size() + feeds, '\0');
-    char* to = &out[0];
-    const char* from = begin;
-    while (from < end) {
-        const char* feed = static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
-        const char* run_end = feed ? feed : end;
-        std::memcpy(to, from, static_cast<std::size_t>(run_end - from));
-        to += run_end - from;
-        if (!feed) break;
-        *to++ = '\r';
-        *to++ = '\n';
-        from = feed + 1;
-    }
-    return out;
-}
+constexpr bool text_mode_crlf = true;   // text mode writes every LF as CR LF
+#else
+constexpr bool text_mode_crlf = false;
 #endif
+
+// Compares a file's bytes, piece by piece, with a text as crlf_to_lf would make of them.
+class text_comparison {
+ public:
+    explicit text_comparison(std::string_view text) : text_(text) {}
+
+    // False as soon as the bytes so far cannot become the text.
+    bool take(const char* from, const char* end) {
+        if (pending_cr_ && from < end) {
+            // A CR that ended the last piece: CR LF is a line feed, a lone CR stays.
+            pending_cr_ = false;
+            if (*from == '\n') {
+                ++from;
+                if (!expect('\n')) return false;
+            } else if (!expect('\r')) {
+                return false;
+            }
+        }
+        while (from < end) {
+            const char* const cr = detail::find_byte(from, end, '\r');
+            const std::size_t run = static_cast<std::size_t>(cr - from);
+            if (run > text_.size() - at_ || std::memcmp(from, text_.data() + at_, run) != 0) return false;
+            at_ += run;
+            if (cr == end) break;
+            if (cr + 1 == end) {
+                pending_cr_ = true;
+                break;
+            }
+            const bool pair = cr[1] == '\n';
+            if (!expect(pair ? '\n' : '\r')) return false;
+            from = cr + (pair ? 2 : 1);
+        }
+        return true;
+    }
+
+    bool finish() { return (!pending_cr_ || expect('\r')) && at_ == text_.size(); }
+
+ private:
+    bool expect(char c) {
+        if (at_ == text_.size() || text_[at_] != c) return false;
+        ++at_;
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    bool pending_cr_ = false;
+};
 
 }  // namespace
 
@@ -83,31 +112,49 @@ bool read_text(const std::string& path, std::string& text) {
     return true;
 }
 
+bool text_equals(const std::string& path, std::string_view text) {
+    detail::file_reader file(path);
+    if (!file.is_open()) return false;
+    char buffer[32 * 1024];
+    long long count = file.read(buffer, sizeof buffer);
+    if (count < 0) return false;
+    // A file with a byte-order mark is converted as a whole, as read_text converts it.
+    if (detect_encoding(std::string(buffer, static_cast<std::size_t>(std::min<long long>(count, 4)))) !=
+        text_encoding::eight_bit) {
+        std::string whole;
+        return read_text(path, whole) && whole == text;
+    }
+    text_comparison comparison(text);
+    for (;;) {
+        if (!comparison.take(buffer, buffer + count)) return false;
+        if (count < static_cast<long long>(sizeof buffer)) break;
+        count = file.read(buffer, sizeof buffer);
+        if (count < 0) return false;
+    }
+    return comparison.finish();
+}
+
 bool write_text(const std::string& path, const std::string& text) {
-#ifdef _WIN32
-    return replace_file_bytes(path, lf_to_crlf(text));
-#else
-    return replace_file_bytes(path, text);
-#endif
+    replace_failure failure;
+    return replace_files({{path, text, text_mode_crlf}}, failure);
 }
 
 bool write_texts(const std::vector<file_replacement>& texts, replace_failure& failure) {
-#ifdef _WIN32
-    std::vector<file_replacement> converted;
-    converted.reserve(texts.size());
-    for (const file_replacement& text : texts) converted.push_back({text.path, lf_to_crlf(text.bytes)});
+    if (!text_mode_crlf) return replace_files(texts, failure);
+    std::vector<file_replacement> converted = texts;
+    for (file_replacement& text : converted) text.crlf = true;
     return replace_files(converted, failure);
-#else
-    return replace_files(texts, failure);
-#endif
 }
 
 bool append_text(const std::string& path, const std::string& text) {
-#ifdef _WIN32
-    return append_file_bytes(path, lf_to_crlf(text));
-#else
-    return append_file_bytes(path, text);
-#endif
+    if (!text_mode_crlf) return append_file_bytes(path, text);
+    std::string bytes;
+    bytes.reserve(text.size() + text.size() / 16);
+    detail::write_converted(text, true, [&bytes](const char* data, std::size_t size) {
+        bytes.append(data, size);
+        return true;
+    });
+    return append_file_bytes(path, bytes);
 }
 
 }  // namespace formgen::fs
