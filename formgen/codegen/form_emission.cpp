@@ -1,5 +1,6 @@
 #include "formgen/codegen/form_emission.hpp"
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -35,19 +36,42 @@ std::string_view view(const char (&literal)[N]) {
     return std::string_view(literal, N - 1);
 }
 
-// Appends every part to `out` in place: the string grows once for all of them, and no
-// temporary string is made per concatenation (a form of a few hundred controls writes some
-// ten thousand lines).
+// Copies a piece of a line. Most are a few bytes long (a name, "::ev::"): those are moved in
+// fixed-size words, which the compiler makes plain loads and stores, instead of a call to the
+// C library's memcpy for each (under Wine, msvcrt.dll's, a call through two more).
+inline void copy_piece(char* to, const char* from, std::size_t size) {
+    if (size >= 8 && size <= 16) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + size - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + size - 8, &tail, 8);
+    } else if (size >= 4 && size < 8) {
+        std::uint32_t head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + size - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + size - 4, &tail, 4);
+    } else if (size > 0 && size < 4) {
+        to[0] = from[0];
+        to[size / 2] = from[size / 2];
+        to[size - 1] = from[size - 1];
+    } else if (size > 16) {
+        std::memcpy(to, from, size);
+    }
+}
+
+// Appends every part to `out` in place: room is made once for all of them, and no temporary
+// string is made per concatenation (a form of a few hundred controls writes some ten thousand
+// lines).
 template <class... Parts>
-void append(std::string& out, const Parts&... parts) {
+void append(text_buffer& out, const Parts&... parts) {
     const std::string_view views[] = {view(parts)...};
     std::size_t total = 0;
     for (const std::string_view part : views) total += part.size();
-    const std::size_t at = out.size();
-    out.resize(at + total);
-    char* to = &out[at];
+    char* to = out.grow(total);
     for (const std::string_view part : views) {
-        std::memcpy(to, part.data(), part.size());
+        copy_piece(to, part.data(), part.size());
         to += part.size();
     }
 }
@@ -59,7 +83,7 @@ std::size_t event_count(const form_model& model, const event_table& events) {
 }
 
 // A line of the header comment when the class is not named like the form.
-void append_form_note(std::string& out, const form_model& model) {
+void append_form_note(text_buffer& out, const form_model& model) {
     const std::string form = form_name_of(model.form_file);
     const std::string form_class = form_class_of(model);
     if (form == form_class) return;
@@ -72,7 +96,7 @@ void append_form_note(std::string& out, const form_model& model) {
            std::string_view(reason), ".");
 }
 
-void append_resource_includes(std::string& out, const form_model& model) {
+void append_resource_includes(text_buffer& out, const form_model& model) {
     if (model.resource_includes.empty()) {
         append(out, "\n#include \"resource.h\"");
         return;
@@ -80,44 +104,45 @@ void append_resource_includes(std::string& out, const form_model& model) {
     for (const std::string& header : model.resource_includes) append(out, "\n#include \"", header, "\"");
 }
 
-void append_control_includes(std::string& out, const form_model& model) {
+void append_control_includes(text_buffer& out, const form_model& model) {
     for (const std::string& control_class : model.control_classes)
         append(out, "\n#include <orvo/controls/", control_class, ".hpp>");
 }
 
-void append_control_classes(std::string& out, const form_model& model) {
+void append_control_classes(text_buffer& out, const form_model& model) {
     for (const control_entry& control : model.controls) append(out, "\nstruct ", control.member, "_ {};");
 }
 
-void append_notifications(std::string& out, const form_model& model, const event_table& events) {
+void append_notifications(text_buffer& out, const form_model& model, const event_table& events) {
     for (const control_entry& control : model.controls)
         for (const std::string& event : events_of(events, control.control_class))
             append(out, "\nvirtual void on_", event, "(", control.control_class, "::ev::", event, "&, ",
                    control.member, "_) {}");
 }
 
-void append_control_declarations(std::string& out, const form_model& model) {
+void append_control_declarations(text_buffer& out, const form_model& model) {
     for (const control_entry& control : model.controls)
         append(out, "\nwnd<", control.control_class, "> ", control.member, ";");
 }
 
-void append_control_mappings(std::string& out, const form_model& model) {
+void append_control_mappings(text_buffer& out, const form_model& model) {
     for (const control_entry& control : model.controls)
         append(out, "\n", control.member, " = wnd_cast<", control.control_class, ">( child_by_id(",
                control.id_expression, "));");
 }
 
-void append_event_mappings(std::string& out, const form_model& model, const event_table& events,
+void append_event_mappings(text_buffer& out, const form_model& model, const event_table& events,
                            const std::string& form) {
-    std::string func_type;   // orvo::form_func<about,button::ev::clicked,ok_>, built in place
+    text_buffer func_type;   // orvo::form_func<about,button::ev::clicked,ok_>, built in place
     for (const control_entry& control : model.controls) {
         append(out, "\n{ type_to_event_coll & notif = m_notifications[ ", control.member, "];");
         for (const std::string& event : events_of(events, control.control_class)) {
             func_type.clear();
             append(func_type, "orvo::form_func<", form, ",", control.control_class, "::ev::", event, ",",
                    control.member, "_>");
-            append(out, "\n  { ", func_type, "::func f = &", form, "::on_", event, ";", "\n    ", func_type,
-                   " * func = new ", func_type, "(this,f); \n", "\n    notif[ typeid(", control.control_class,
+            const std::string_view type = func_type.view();
+            append(out, "\n  { ", type, "::func f = &", form, "::on_", event, ";", "\n    ", type,
+                   " * func = new ", type, "(this,f); \n", "\n    notif[ typeid(", control.control_class,
                    "::ev::", event, ") ] = form_func_ptr(func); }");
         }
         append(out, "} \n");
@@ -175,7 +200,7 @@ std::size_t expected_size(const std::string& text_template, const form_model& mo
 // in (a form name or a path with dollar signs) is never read as a placeholder again. Text
 // between dollar signs that names no placeholder stays as it is.
 void expand(const std::string& text_template, const form_model& model, const event_table& events,
-            bool form_template, std::string& out) {
+            bool form_template, text_buffer& out) {
     const std::string form = form_class_of(model);
     out.clear();
     out.reserve(expected_size(text_template, model, events, form.size(), form_template));
@@ -191,7 +216,7 @@ void expand(const std::string& text_template, const form_model& model, const eve
             dollar = close;
             continue;
         }
-        out.append(text.substr(copied, dollar - copied));
+        append(out, text.substr(copied, dollar - copied));
         switch (which) {
         case placeholder::form_note: append_form_note(out, model); break;
         case placeholder::form_file: append(out, last_component(model.form_file)); break;
@@ -216,46 +241,46 @@ void expand(const std::string& text_template, const form_model& model, const eve
         copied = close + 1;
         dollar = text.find('$', copied);
     }
-    out.append(text.substr(copied));
+    append(out, text.substr(copied));
 }
 
 template <class Fill>
 std::string piece(Fill fill) {
-    std::string text;
+    text_buffer text;
     fill(text);
-    return text;
+    return std::string(text.view());
 }
 
 }  // namespace
 
 // #include "../resource.h"
 std::string resource_includes(const form_model& model) {
-    return piece([&](std::string& out) { append_resource_includes(out, model); });
+    return piece([&](text_buffer& out) { append_resource_includes(out, model); });
 }
 
 // #include <orvo/controls/button.hpp>
 std::string control_includes(const form_model& model) {
-    return piece([&](std::string& out) { append_control_includes(out, model); });
+    return piece([&](text_buffer& out) { append_control_includes(out, model); });
 }
 
 // struct ok_ {};
 std::string control_classes(const form_model& model) {
-    return piece([&](std::string& out) { append_control_classes(out, model); });
+    return piece([&](text_buffer& out) { append_control_classes(out, model); });
 }
 
 // virtual void on_clicked(button::ev::clicked&, ok_) {}
 std::string notifications(const form_model& model, const event_table& events) {
-    return piece([&](std::string& out) { append_notifications(out, model, events); });
+    return piece([&](text_buffer& out) { append_notifications(out, model, events); });
 }
 
 // wnd<button> ok;
 std::string control_declarations(const form_model& model) {
-    return piece([&](std::string& out) { append_control_declarations(out, model); });
+    return piece([&](text_buffer& out) { append_control_declarations(out, model); });
 }
 
 // ok = wnd_cast<button>( child_by_id(1));
 std::string control_mappings(const form_model& model) {
-    return piece([&](std::string& out) { append_control_mappings(out, model); });
+    return piece([&](text_buffer& out) { append_control_mappings(out, model); });
 }
 
 // { type_to_event_coll & notif = m_notifications[ ok];
@@ -266,31 +291,39 @@ std::string control_mappings(const form_model& model) {
 // }
 std::string event_mappings(const form_model& model, const event_table& events) {
     const std::string form = form_class_of(model);
-    return piece([&](std::string& out) { append_event_mappings(out, model, events, form); });
+    return piece([&](text_buffer& out) { append_event_mappings(out, model, events, form); });
 }
 
 void emit_form_header(const std::string& form_template, const form_model& model, const event_table& events,
-                      std::string& out) {
+                      text_buffer& out) {
     expand(form_template, model, events, true, out);
 }
 
 void emit_form_impl(const std::string& impl_template, const form_model& model, const event_table& events,
-                    std::string& out) {
+                    text_buffer& out) {
     expand(impl_template, model, events, false, out);
 }
 
 std::string emit_form_header(const std::string& form_template, const form_model& model,
                              const event_table& events) {
-    std::string text;
+    text_buffer text;
     emit_form_header(form_template, model, events, text);
-    return text;
+    return std::string(text.view());
 }
 
 std::string emit_form_impl(const std::string& impl_template, const form_model& model,
                            const event_table& events) {
-    std::string text;
+    text_buffer text;
     emit_form_impl(impl_template, model, events, text);
-    return text;
+    return std::string(text.view());
+}
+
+void text_buffer::reserve(std::size_t capacity) {
+    if (capacity <= capacity_) return;
+    std::unique_ptr<char[]> larger(new char[capacity]);
+    if (size_ != 0) std::memcpy(larger.get(), data_.get(), size_);
+    data_ = std::move(larger);
+    capacity_ = capacity;
 }
 
 }  // namespace formgen

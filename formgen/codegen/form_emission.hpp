@@ -20,9 +20,33 @@
 #include "formgen/codegen/event_table.hpp"
 #include "formgen/codegen/form_model.hpp"
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace formgen {
+
+// A text that grows at its end, for the generated files: room for new pieces is made without
+// filling it first, and clear() keeps the storage for the next form.
+class text_buffer {
+ public:
+    void clear() { size_ = 0; }
+    void reserve(std::size_t capacity);
+    // Room for `count` more bytes at the end, which the caller fills.
+    char* grow(std::size_t count) {
+        if (capacity_ - size_ < count) reserve(size_ + count > 2 * capacity_ ? size_ + count : 2 * capacity_);
+        char* const at = data_.get() + size_;
+        size_ += count;
+        return at;
+    }
+    std::string_view view() const { return std::string_view(data_.get(), size_); }
+
+ private:
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
 
 // The pieces, each built in control order.
 std::string resource_includes(const form_model& model);
@@ -37,9 +61,9 @@ std::string emit_form_header(const std::string& form_template, const form_model&
                              const event_table& events);
 // The same into `out`, which is cleared first: a buffer kept from form to form keeps its size.
 void emit_form_header(const std::string& form_template, const form_model& model, const event_table& events,
-                      std::string& out);
+                      text_buffer& out);
 void emit_form_impl(const std::string& impl_template, const form_model& model, const event_table& events,
-                    std::string& out);
+                    text_buffer& out);
 std::string emit_form_impl(const std::string& impl_template, const form_model& model,
                            const event_table& events);
 

@@ -96,10 +96,10 @@ void skip_form(const form_source& source, const std::string& reason, generation_
 
 // Brings the form file and its companion up to date together: the files whose text differs
 // are replaced in one step, all or none.
-void update_form(const form_source& source, const std::string& header, const std::string& impl,
+void update_form(const form_source& source, std::string_view header, std::string_view impl,
                  generation_mode mode, generation_report& report) {
     const std::string* paths[] = {&source.form_file, &source.impl_file};
-    const std::string* texts[] = {&header, &impl};
+    const std::string_view* texts[] = {&header, &impl};
     bool differs[2];
     std::vector<fs::file_replacement> changes;
     for (int i = 0; i < 2; ++i) {
@@ -183,7 +183,7 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
     }
 
     // The two texts of each form, built in buffers that keep their size from form to form.
-    std::string header, impl;
+    text_buffer header, impl;
     for (const form_source& source : sources) {
         if (!has_dialog(index, source.dialog_id)) {
             const std::string reason = "the script has no dialog " + source.dialog_id;
@@ -201,7 +201,7 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
         }
         emit_form_header(loaded.form, model, loaded.events, header);
         // The form file is also the declaration the next generation finds the form by.
-        if (second_word(header) != source.dialog_id) {
+        if (second_word(header.view()) != source.dialog_id) {
             const std::string form_template = slot.template_folder + "/form.orvo.hpp";
             skip_form(source, "the form template would not keep the dialog identifier as the second word", report);
             fail(report, form_template, "the template does not keep $form_id$ as its second word");
@@ -209,7 +209,7 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
             continue;
         }
         emit_form_impl(loaded.impl, model, loaded.events, impl);
-        update_form(source, header, impl, mode, report);
+        update_form(source, header.view(), impl.view(), mode, report);
     }
     return report;
 }

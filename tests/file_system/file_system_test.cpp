@@ -236,14 +236,40 @@ TEST_F(file_system, read_text_skips_marks_converts_utf16_and_line_ends) {
         {"unpaired surrogate", "\xFE\xFF" "\xD8\x3D\0A"s, "\xEF\xBF\xBD" "A"},
 #endif
     };
-    for (const auto& c : cases) {
-        write_raw(path("t.rc"), c.bytes);
-        std::string text;
-        ASSERT_TRUE(fs::read_text(path("t.rc"), text)) << c.what;
-        EXPECT_EQ(text, c.text) << c.what;
+    // text_equals reads in pieces of 32 KiB: a CR LF or a lone CR on either side of a piece's end.
+    const std::string run(32 * 1024 - 1, 'x');
+    const text_case piece_cases[] = {
+        {"CR LF across pieces", run + "\r\nend", run + "\nend"},
+        {"CR LF after a piece", run + "x\r\nend", run + "x\nend"},
+        {"lone CR ends a piece", run + "\rend", run + "\rend"},
+        {"lone CR last of a piece and file", run + "\r", run + "\r"},
+        {"CR CR LF across pieces", run + "\r\r\n", run + "\r\n"},
+        {"CR LF throughout", [] { std::string t; for (int i = 0; i < 40000; ++i) t += "ab\r\n"; return t; }(),
+         [] { std::string t; for (int i = 0; i < 40000; ++i) t += "ab\n"; return t; }()},
+    };
+    std::vector<text_case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(piece_cases), std::end(piece_cases));
+    {
+        for (const auto& c : all) {
+            write_raw(path("t.rc"), c.bytes);
+            std::string text;
+            ASSERT_TRUE(fs::read_text(path("t.rc"), text)) << c.what;
+            EXPECT_EQ(text, c.text) << c.what;
+            // The file compared with a text: equal to what read_text gives, and to nothing else.
+            EXPECT_TRUE(fs::text_equals(path("t.rc"), c.text)) << c.what;
+            EXPECT_FALSE(fs::text_equals(path("t.rc"), c.text + "\n")) << c.what;
+            if (!c.text.empty()) {
+                EXPECT_FALSE(fs::text_equals(path("t.rc"), c.text.substr(0, c.text.size() - 1))) << c.what;
+                std::string changed = c.text;
+                changed[changed.size() / 2] ^= 1;
+                EXPECT_FALSE(fs::text_equals(path("t.rc"), changed)) << c.what;
+            }
+        }
     }
     std::string text;
     EXPECT_FALSE(fs::read_text(path("missing.rc"), text));
+    EXPECT_FALSE(fs::text_equals(path("missing.rc"), ""));
+    EXPECT_FALSE(fs::text_equals(folder_, ""));
 }
 
 TEST_F(file_system, write_text_writes_text_mode_line_ends) {
@@ -256,6 +282,19 @@ TEST_F(file_system, write_text_writes_text_mode_line_ends) {
     std::string text;
     ASSERT_TRUE(fs::read_text(path("f.h"), text));
     EXPECT_EQ(text, "a\nb\n");
+    // Texts longer than the buffer the line ends are converted through, with a line feed at
+    // either side of its end and runs longer than it.
+    for (const std::size_t before : {32 * 1024 - 2, 32 * 1024 - 1, 32 * 1024, 100 * 1000}) {
+        const std::string long_text = std::string(before, 'x') + "\n\n" + std::string(70000, 'y') + "\nz";
+        ASSERT_TRUE(fs::write_text(path("long.h"), long_text));
+#ifdef _WIN32
+        EXPECT_EQ(read_raw(path("long.h")),
+                  std::string(before, 'x') + "\r\n\r\n" + std::string(70000, 'y') + "\r\nz") << before;
+#else
+        EXPECT_EQ(read_raw(path("long.h")), long_text) << before;
+#endif
+        EXPECT_TRUE(fs::text_equals(path("long.h"), long_text)) << before;
+    }
 }
 
 TEST_F(file_system, append_text_creates_appends_in_text_mode_and_refuses_read_only_files) {
