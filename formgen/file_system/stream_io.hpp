@@ -18,18 +18,24 @@ bool write_whole_file(const std::string& path, const std::string& bytes);
 // it in a way that could block. Each platform implementation has its own.
 bool is_regular_file(const std::string& path);
 
+// Whether any byte of the word is `pattern`'s byte (`pattern`: that byte in every place).
+inline bool has_byte(std::uint64_t word, std::uint64_t pattern) {
+    const std::uint64_t ones = 0x0101010101010101ull;
+    const std::uint64_t x = word ^ pattern;   // a zero byte where the byte is
+    return ((x - ones) & ~x & (ones << 7)) != 0;
+}
+
+inline std::uint64_t every_byte(char c) { return 0x0101010101010101ull * static_cast<unsigned char>(c); }
+
 // The first `c` in [from, to), or `to`. The C library's memchr where it is fast; on Windows,
 // whose msvcrt.dll (and Wine's) looks at one byte at a time, eight bytes a step.
 inline const char* find_byte(const char* from, const char* to, char c) {
 #ifdef _WIN32
-    const std::uint64_t ones = 0x0101010101010101ull;
-    const std::uint64_t highs = 0x8080808080808080ull;
-    const std::uint64_t pattern = ones * static_cast<unsigned char>(c);
+    const std::uint64_t pattern = every_byte(c);
     while (to - from >= 8) {
         std::uint64_t word;
         std::memcpy(&word, from, sizeof word);
-        const std::uint64_t x = word ^ pattern;   // a zero byte where `c` is
-        if (((x - ones) & ~x & highs) != 0) break;
+        if (has_byte(word, pattern)) break;
         from += 8;
     }
     while (from < to && *from != c) ++from;
@@ -41,8 +47,8 @@ inline const char* find_byte(const char* from, const char* to, char c) {
 }
 
 // Calls `write(data, size)` with `bytes` as they go to a file: as they are, or with each LF
-// as CR LF, converted through a buffer of fixed size (no copy of the whole text). Stops at the
-// first write that returns false.
+// as CR LF, converted through a buffer of fixed size (no copy of the whole text) in one pass,
+// eight bytes a step where they hold no LF. Stops at the first write that returns false.
 template <class Write>
 bool write_converted(std::string_view bytes, bool crlf, Write write) {
     if (!crlf) return bytes.empty() || write(bytes.data(), bytes.size());
@@ -50,28 +56,25 @@ bool write_converted(std::string_view bytes, bool crlf, Write write) {
     std::size_t used = 0;
     const char* from = bytes.data();
     const char* const end = from + bytes.size();
+    const std::uint64_t feeds = every_byte('\n');
     while (from < end) {
-        const char* const feed = find_byte(from, end, '\n');
-        // The run up to the feed, then CR LF for it; in pieces when the buffer is full.
-        while (from < feed) {
-            const std::size_t room = sizeof buffer - used;
-            const std::size_t run = std::min<std::size_t>(room, static_cast<std::size_t>(feed - from));
-            std::memcpy(buffer + used, from, run);
-            used += run;
-            from += run;
-            if (used == sizeof buffer) {
-                if (!write(buffer, used)) return false;
-                used = 0;
-            }
-        }
-        if (feed == end) break;
-        if (sizeof buffer - used < 2) {
+        if (sizeof buffer - used < 8) {
             if (!write(buffer, used)) return false;
             used = 0;
         }
-        buffer[used++] = '\r';
-        buffer[used++] = '\n';
-        from = feed + 1;
+        if (end - from >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, from, sizeof word);
+            if (!has_byte(word, feeds)) {
+                std::memcpy(buffer + used, &word, sizeof word);
+                used += 8;
+                from += 8;
+                continue;
+            }
+        }
+        const char c = *from++;
+        if (c == '\n') buffer[used++] = '\r';
+        buffer[used++] = c;
     }
     return used == 0 || write(buffer, used);
 }
