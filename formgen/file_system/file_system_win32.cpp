@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -92,7 +95,8 @@ HANDLE create_temporary(const std::string& folder, std::string& path) {
         char name[16];
         std::snprintf(name, sizeof name, "~fg%06x.tmp", (seed + counter.fetch_add(1) * 40503u) & 0xffffffu);
         path = folder + name;
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        // Delete access, to rename the open file over its target.
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE) return file;
         const DWORD error = GetLastError();
@@ -115,16 +119,59 @@ bool write_all(HANDLE file, std::string_view bytes, bool crlf = false) {
     });
 }
 
-// The bytes in a new temporary beside `target`; its path in `temporary`, empty on failure.
-bool write_temporary(const std::string& target, std::string_view bytes, bool crlf, std::string& temporary) {
-    HANDLE file = create_temporary(folder_of(target), temporary);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    const bool written = write_all(file, bytes, crlf);
-    const bool closed = CloseHandle(file) != 0;
-    if (written && closed) return true;
+// The bytes in a new temporary beside `target`, left open in `handle`; its path in
+// `temporary`, empty on failure.
+bool open_temporary(const std::string& target, std::string_view bytes, bool crlf, std::string& temporary,
+                    HANDLE& handle) {
+    handle = create_temporary(folder_of(target), temporary);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    if (write_all(handle, bytes, crlf)) return true;
+    CloseHandle(handle);
+    handle = INVALID_HANDLE_VALUE;
     DeleteFileA(temporary.c_str());
     temporary.clear();
     return false;
+}
+
+// The same, closed.
+bool write_temporary(const std::string& target, std::string_view bytes, bool crlf, std::string& temporary) {
+    HANDLE file = INVALID_HANDLE_VALUE;
+    if (!open_temporary(target, bytes, crlf, temporary, file)) return false;
+    if (CloseHandle(file)) return true;
+    DeleteFileA(temporary.c_str());
+    temporary.clear();
+    return false;
+}
+
+// The open temporary renamed over `target` through its own handle: one request to the file
+// system (under Wine, to its server), where MoveFileExA opens the file again by name, queries
+// it and closes it. The name goes as a full NT path ("\??\C:\..."), which Windows and Wine
+// both take.
+bool rename_open_file(HANDLE file, const std::string& target) {
+    const int size = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, target.c_str(), -1, nullptr, 0);
+    if (size <= 0) return false;
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, target.c_str(), -1, &wide[0], size) != size) return false;
+    const DWORD full_size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (full_size == 0) return false;
+    std::wstring full(full_size, L'\0');
+    const DWORD full_length = GetFullPathNameW(wide.c_str(), full_size, &full[0], nullptr);
+    if (full_length == 0 || full_length >= full_size) return false;
+    full.resize(full_length);
+    std::wstring name;
+    if (full.compare(0, 4, L"\\\\?\\") == 0)
+        name = L"\\??\\" + full.substr(4);
+    else if (full.compare(0, 2, L"\\\\") == 0)
+        name = L"\\??\\UNC\\" + full.substr(2);
+    else
+        name = L"\\??\\" + full;
+    std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
+    auto* const info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->ReplaceIfExists = TRUE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(name.size() * sizeof(wchar_t));
+    std::memcpy(info->FileName, name.data(), info->FileNameLength);
+    return SetFileInformationByHandle(file, FileRenameInfo, info, static_cast<DWORD>(buffer.size())) != 0;
 }
 
 // The file's bytes replaced in place (truncated and written), for a put-back that cannot
@@ -325,13 +372,17 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
     }
     const std::size_t count = files.size();
     std::vector<std::string> temporaries(count), previous(count);
+    std::vector<HANDLE> handles(count, INVALID_HANDLE_VALUE);   // the temporaries, still open
     std::vector<bool> existed(count, false);
     const auto remove_leftovers = [&] {
-        for (const std::string& leftover : temporaries)
-            if (!leftover.empty()) DeleteFileA(leftover.c_str());
+        for (std::size_t i = 0; i < count; ++i) {
+            if (handles[i] != INVALID_HANDLE_VALUE) CloseHandle(handles[i]);
+            handles[i] = INVALID_HANDLE_VALUE;
+            if (!temporaries[i].empty()) DeleteFileA(temporaries[i].c_str());
+        }
     };
     for (std::size_t i = 0; i < count; ++i) {
-        if (!write_temporary(files[i].path, files[i].bytes, files[i].crlf, temporaries[i])) {
+        if (!open_temporary(files[i].path, files[i].bytes, files[i].crlf, temporaries[i], handles[i])) {
             failure = {files[i].path, replace_error::cannot_write, {}};
             remove_leftovers();
             return false;
@@ -365,7 +416,13 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
             remove_leftovers();
             return false;
         }
-        if (!move_over(temporaries[i], files[i].path)) {
+        // Renamed through its handle; where that fails (a target held open for a moment, a file
+        // system that cannot), closed and moved by name, which waits out a short hold.
+        bool moved = rename_open_file(handles[i], files[i].path);
+        const bool closed = CloseHandle(handles[i]) != 0;
+        handles[i] = INVALID_HANDLE_VALUE;
+        if (!moved && closed) moved = move_over(temporaries[i], files[i].path);
+        if (!moved) {
             failure = {files[i].path, error_of_failed_open(GetLastError()), {}};
             put_back(i);
             remove_leftovers();
