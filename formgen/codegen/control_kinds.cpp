@@ -1,8 +1,11 @@
 #include "formgen/codegen/control_kinds.hpp"
 
+#include "formgen/codegen/name_table.hpp"
+
 #include <iterator>
 #include <cstddef>
 #include <set>
+#include <string_view>
 
 namespace formgen {
 namespace {
@@ -84,30 +87,45 @@ constexpr styled_kind styled_kinds[] = {
     {"control/edit", edit_rules, std::size(edit_rules)},
 };
 
-std::string by_style(const styled_kind& kind, const std::string& kind_text) {
+const char* by_style(const styled_kind& kind, std::string_view kind_text) {
     for (std::size_t i = 0; i < kind.rule_count; ++i)
-        if (kind_text.find(kind.rules[i].fragment) != std::string::npos) return kind.rules[i].name;
-    return {};
+        if (kind_text.find(kind.rules[i].fragment) != std::string_view::npos) return kind.rules[i].name;
+    return "";
 }
 
-std::string first_word(const std::string& text) {
-    const char* blanks = " \t\r\n\v\f";
-    std::size_t begin = text.find_first_not_of(blanks);
-    if (begin == std::string::npos) return {};
-    std::size_t end = text.find_first_of(blanks, begin);
-    return text.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+bool is_blank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+std::string_view first_word(std::string_view text) {
+    std::size_t begin = 0;
+    while (begin < text.size() && is_blank(text[begin])) ++begin;
+    std::size_t end = begin;
+    while (end < text.size() && !is_blank(text[end])) ++end;
+    return text.substr(begin, end - begin);
+}
+
+// Index of every key: into styled_kinds for the first ones, then into kind_table.
+const detail::name_table& kind_keys() {
+    static const detail::name_table keys = [] {
+        detail::name_table table(std::size(styled_kinds) + std::size(kind_table));
+        int index = 0;
+        for (const styled_kind& kind : styled_kinds) table.insert(kind.key, index++);
+        for (const kind_entry& entry : kind_table) table.insert(entry.key, index++);
+        return table;
+    }();
+    return keys;
 }
 
 }  // namespace
 
-std::string control_class_for(const std::string& kind_text) {
-    const std::string key = first_word(kind_text);
-    for (const styled_kind& kind : styled_kinds)
-        if (key == kind.key) return by_style(kind, kind_text);
-    for (const kind_entry& entry : kind_table)
-        if (key == entry.key) return entry.name;
-    return {};
+const char* control_class_name(std::string_view kind_text) {
+    const int index = kind_keys().find(first_word(kind_text));
+    if (index == detail::name_table::absent) return "";
+    const std::size_t at = static_cast<std::size_t>(index);
+    if (at < std::size(styled_kinds)) return by_style(styled_kinds[at], kind_text);
+    return kind_table[at - std::size(styled_kinds)].name;
 }
+
+std::string control_class_for(const std::string& kind_text) { return control_class_name(kind_text); }
 
 const std::vector<std::string>& generator_class_names() {
     static const std::vector<std::string> names = [] {

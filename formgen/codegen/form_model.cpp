@@ -20,6 +20,7 @@ bool is_number(const std::string& text) {
 
 void add_controls(form_model& model, std::vector<control_entry> entries) {
     std::set<std::string> classes;
+    model.controls.reserve(entries.size());
     for (control_entry& entry : entries) {
         if (entry.member.empty()) continue;
         classes.insert(entry.control_class);
@@ -127,20 +128,35 @@ bool name_form_controls(const std::string& form_class, const loaded_script& scri
                     [&](const resource_key& statement) { return may_name_a_handler(statement.name); }))
         for (const auto& entry : events)
             for (const std::string& event : entry.second) context.reserved.insert("on_" + event);
-    for (const resource_key& statement : statements) {
-        if (statement.name.empty() || is_platform_id(statement.name)) continue;
+    // One lookup per identifier gives its value and where it is defined. A member of an
+    // identifier defined in the script only, whose value is unknown, cannot compile.
+    context.facts.resize(statements.size());
+    std::vector<bool> unusable(statements.size(), false);
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        const std::string& identifier = statements[i].name;
+        if (identifier.empty()) continue;
+        if (is_platform_id(identifier)) {
+            unusable[i] = place_of(script, identifier) == symbol_place::script_only;
+            continue;
+        }
         long long value = 0;
-        const bool known = integer_value(script, statement.name, value);
-        if (known && (value == -1 || value == 0xFFFF)) context.static_ids.insert(statement.name);
-        if (known && place_of(script, statement.name) == symbol_place::script_only)
-            context.id_values[statement.name] = std::to_string(value);
+        symbol_place place = symbol_place::nowhere;
+        const bool known = integer_value(script, identifier, value, place);
+        statement_facts& facts = context.facts[i];
+        facts.static_id = known && (value == -1 || value == 0xFFFF);
+        if (place == symbol_place::script_only) {
+            if (known) {
+                facts.has_value = true;
+                facts.value = std::to_string(value);
+            } else {
+                unusable[i] = true;
+            }
+        }
     }
     entries = name_dialog_controls(statements, context);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const std::string& identifier = statements[i].name;
-        if (!entries[i].member.empty() && context.id_values.count(identifier) == 0 &&
-            place_of(script, identifier) == symbol_place::script_only) {
-            problem = "the control identifier " + identifier +
+        if (unusable[i] && !entries[i].member.empty()) {
+            problem = "the control identifier " + statements[i].name +
                       " is defined in the resource script, which the generated code cannot include, "
                       "and its value is not a number: define it in a header the script includes";
             return false;

@@ -2,14 +2,45 @@
 
 #include "formgen/codegen/control_kinds.hpp"
 #include "formgen/codegen/reserved_names.hpp"
-#include "formgen/rc_script/text_helpers.hpp"
+#include "formgen/codegen/name_table.hpp"
+#include "formgen/rc_script/char_classes.hpp"
 
 #include <cctype>
-#include <map>
-#include <set>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 namespace formgen {
 namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
+bool is_identifier_char(char c) {
+    return is_digit(c) || (c >= 'a' && c <= 'z') || is_upper(c) || c == '_';
+}
+bool is_identifier(std::string_view text) {
+    if (text.empty() || is_digit(text[0])) return false;
+    for (const char c : text)
+        if (!is_identifier_char(c)) return false;
+    return true;
+}
+
+// member_name_for into `name` (its buffer reused); false, with `name` empty, for no member.
+bool member_name_into(std::string_view identifier, std::string& name) {
+    name.clear();
+    if (!is_identifier(identifier)) return false;
+    std::size_t start = 0;
+    if (identifier.size() > 2 && identifier[0] == 'I' && identifier[1] == 'D') {
+        // IDC_LIST1, IDD_ABOUT: drop the four-character prefix; IDOK, ID_FILE_EXIT: drop "ID".
+        start = is_upper(identifier[2]) && identifier.size() > 3 && identifier[3] == '_' ? 4 : 2;
+    }
+    if (start == identifier.size()) return false;
+    if (is_digit(identifier[start])) name += '_';
+    for (std::size_t i = start; i < identifier.size(); ++i) name += chars::lower(identifier[i]);
+    if (is_reserved_name(name)) name += '_';
+    return true;
+}
 
 struct id_value {
     const char* identifier;
@@ -23,13 +54,13 @@ constexpr id_value platform_ids[] = {
     {"IDHELP", "9"},     {"IDTRYAGAIN", "10"}, {"IDCONTINUE", "11"}, {"IDTIMEOUT", "32000"},
 };
 
-// The class of a statement's member, or empty for a statement that gets no member at all.
-std::string member_class(const resource_key& statement) {
+// The class of a statement's member, or "" for a statement that gets no member at all.
+const char* member_class(const resource_key& statement) {
     const std::string& identifier = statement.name;
-    if (identifier == "IDC_STATIC") return {};
-    if (statement.type.empty() || identifier.empty()) return {};
-    if (std::isdigit(static_cast<unsigned char>(identifier[0]))) return {};
-    return control_class_for(statement.type);
+    if (identifier == "IDC_STATIC") return "";
+    if (statement.type.empty() || identifier.empty()) return "";
+    if (is_digit(identifier[0])) return "";
+    return control_class_name(statement.type);
 }
 
 // The entry of platform_ids for the identifier, or null. Names of the IDC_ and IDD_ kind, most
@@ -41,31 +72,74 @@ const id_value* platform_id(const std::string& identifier) {
     return nullptr;
 }
 
+// The names declared in a form class: the class's own, and each member's with its tag type
+// (member + "_"). Held as views with a flag for the tag's "_", in an open-addressing table
+// sized once for all the dialog's names.
+class declared_names {
+ public:
+    // Room for `members` members (or the class's name) at most half full.
+    explicit declared_names(std::size_t members) {
+        std::size_t size = 16;
+        while (size < members * 4) size *= 2;
+        slots_.resize(size);
+        mask_ = size - 1;
+    }
+
+    // Whether neither `name` nor `name` + "_" is declared.
+    bool is_free(std::string_view name) const {
+        const std::uint64_t hash = detail::name_hash(name);
+        return !contains(name, false, hash) && !contains(name, true, detail::name_hash("_", hash));
+    }
+
+    // `name` alone, or as a member: `name` and `name` + "_". The view must stay valid.
+    void add(std::string_view name, bool with_tag) {
+        const std::uint64_t hash = detail::name_hash(name);
+        put(name, false, hash);
+        if (with_tag) put(name, true, detail::name_hash("_", hash));
+    }
+
+ private:
+    struct slot {
+        std::string_view base;
+        std::uint64_t hash = 0;
+        bool tag = false;   // the name is base + "_"
+        bool used = false;
+    };
+
+    // Whether a + (a_tag ? "_" : "") equals b + (b_tag ? "_" : "").
+    static bool same(std::string_view a, bool a_tag, std::string_view b, bool b_tag) {
+        if (a.size() + a_tag != b.size() + b_tag) return false;
+        if (a_tag == b_tag) return a == b;
+        if (a_tag) std::swap(a, b);   // now a = b + "_"
+        return a.back() == '_' && a.compare(0, b.size(), b) == 0;
+    }
+
+    std::size_t find(std::string_view base, bool tag, std::uint64_t hash) const {
+        std::size_t i = static_cast<std::size_t>(hash) & mask_;
+        while (slots_[i].used &&
+               !(slots_[i].hash == hash && same(slots_[i].base, slots_[i].tag, base, tag)))
+            i = (i + 1) & mask_;
+        return i;
+    }
+    bool contains(std::string_view base, bool tag, std::uint64_t hash) const {
+        return slots_[find(base, tag, hash)].used;
+    }
+    void put(std::string_view base, bool tag, std::uint64_t hash) {
+        slot& s = slots_[find(base, tag, hash)];
+        if (!s.used) s = slot{base, hash, tag, true};
+    }
+
+    std::vector<slot> slots_;
+    std::size_t mask_ = 0;
+};
+
 }  // namespace
 
-bool is_cpp_identifier(const std::string& text) {
-    if (text.empty() || std::isdigit(static_cast<unsigned char>(text[0]))) return false;
-    for (char c : text) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u >= 0x80 || !(std::isalnum(u) || c == '_')) return false;
-    }
-    return true;
-}
+bool is_cpp_identifier(const std::string& text) { return is_identifier(text); }
 
 std::string member_name_for(const std::string& identifier) {
-    if (!is_cpp_identifier(identifier)) return {};
-    std::string name = identifier;
-    if (name.size() > 2 && name.compare(0, 2, "ID") == 0) {
-        // IDC_LIST1, IDD_ABOUT: drop the four-character prefix; IDOK, ID_FILE_EXIT: drop "ID".
-        if (std::isupper(static_cast<unsigned char>(name[2])) && name.size() > 3 && name[3] == '_')
-            name.erase(0, 4);
-        else
-            name.erase(0, 2);
-    }
-    name = to_lower(name);
-    if (name.empty()) return {};
-    if (std::isdigit(static_cast<unsigned char>(name[0]))) name.insert(0, "_");
-    if (is_reserved_name(name)) name += '_';
+    std::string name;
+    member_name_into(identifier, name);
     return name;
 }
 
@@ -119,39 +193,41 @@ std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>&
 std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>& statements,
                                                 const naming_context& context) {
     std::vector<control_entry> entries(statements.size());
-    // Every name declared in the form class so far: members and their tag types.
-    std::set<std::string> taken;
-    if (!context.form_class.empty()) taken.insert(context.form_class);
-    std::string tag;   // name + "_", in one buffer
-    const auto is_free = [&taken, &tag](const std::string& name) {
-        if (taken.count(name) != 0) return false;
-        tag.assign(name).push_back('_');
-        return taken.count(tag) == 0;
-    };
-    std::map<std::string, int> next_suffix;   // per base name: the first suffix not yet tried
+    // Every name declared in the form class so far: members and their tag types. The members
+    // are viewed where they stay, in `entries`, which is not resized here.
+    declared_names taken(statements.size() + 1);
+    if (!context.form_class.empty()) taken.add(context.form_class, false);
+    std::unordered_map<std::string, int> next_suffix;   // per base name: the first suffix not yet tried
+    std::string base;
+    std::string name;
     for (std::size_t i = 0; i < statements.size(); ++i) {
         const resource_key& statement = statements[i];
-        std::string control_class = member_class(statement);
-        if (control_class.empty()) continue;
+        const char* control_class = member_class(statement);
+        if (*control_class == '\0') continue;
+        const statement_facts* facts = i < context.facts.size() ? &context.facts[i] : nullptr;
         // An identifier whose value is that of IDC_STATIC names no one control.
-        if (context.static_ids.count(statement.name) != 0) continue;
-        std::string base = member_name_for(statement.name);
-        if (base.empty()) continue;
-        if (context.reserved.count(base) != 0) base += '_';
-        std::string name = base;
-        if (!is_free(name)) {
+        if (facts && facts->static_id) continue;
+        if (!member_name_into(statement.name, base)) continue;
+        if (!context.reserved.empty() && context.reserved.count(base) != 0) base += '_';
+        control_entry& entry = entries[i];
+        if (taken.is_free(base)) {
+            entry.member = base;
+        } else {
             // Start after the suffixes this base has used already: many statements with one
             // identifier would otherwise try every earlier suffix again (quadratic).
             int& suffix = next_suffix.emplace(base, 2).first->second;
             do name = base + "_" + std::to_string(suffix++);
-            while (!is_free(name));
+            while (!taken.is_free(name));
+            entry.member = name;
         }
-        taken.insert(name);
-        tag.assign(name).push_back('_');
-        taken.insert(tag);
-        const auto value = context.id_values.find(statement.name);
-        entries[i] = {std::move(name), std::move(control_class),
-                      value != context.id_values.end() ? value->second : id_expression_for(statement.name)};
+        entry.control_class = control_class;
+        if (facts && facts->has_value)
+            entry.id_expression = facts->value;
+        else if (const id_value* platform = platform_id(statement.name))
+            entry.id_expression = platform->expression;
+        else
+            entry.id_expression = statement.name;
+        taken.add(entry.member, true);
     }
     return entries;
 }

@@ -9,9 +9,8 @@
 #include "formgen/rc_script/resource_index.hpp"
 
 #include <functional>
-#include <map>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace formgen {
@@ -45,12 +44,18 @@ std::string form_class_name(const std::string& form_name,
                             const std::function<bool(const std::string&)>& is_macro = {});
 bool is_reserved_form_class(const std::string& name);
 
+// What the generator knows of one statement's identifier from the script's files.
+struct statement_facts {
+    bool static_id = false;   // worth -1 or 0xFFFF: no member, as IDC_STATIC
+    bool has_value = false;   // the generated code cannot see the identifier: `value` stands for it
+    std::string value;
+};
+
 // What naming a dialog's controls needs to know besides the statements.
 struct naming_context {
-    std::string form_class;                       // no member takes the class's name
-    std::set<std::string> reserved;               // nor these (handlers of the event table in use)
-    std::set<std::string> static_ids;             // identifiers worth -1 or 0xFFFF: no member, as IDC_STATIC
-    std::map<std::string, std::string> id_values; // identifiers the generated code cannot see: their values
+    std::string form_class;                     // no member takes the class's name
+    std::unordered_set<std::string> reserved;   // nor these (handlers of the event table in use)
+    std::vector<statement_facts> facts;         // one per statement, in statement order; empty: nothing known
 };
 
 // One entry per statement of a dialog, in statement order; the entry of a statement that gets

@@ -1,8 +1,9 @@
 #include "formgen/codegen/reserved_names.hpp"
 
 #include "formgen/codegen/control_kinds.hpp"
+#include "formgen/codegen/name_table.hpp"
 
-#include <cctype>
+#include <iterator>
 
 namespace formgen {
 namespace {
@@ -88,17 +89,31 @@ const char* const platform_function_macros[] = {
 };
 
 // <dlgs.h> defines chx1, edt1, lst1, psh1, stc1, ... as numbers.
-bool is_dialog_template_macro(const std::string& name) {
-    static const char* const prefixes[] = {"chx", "cmb", "ctl", "edt", "frm", "grp", "ico",
-                                           "lst", "psh", "rad", "rct", "scr", "stc"};
+bool is_dialog_template_macro(std::string_view name) {
+    static constexpr std::string_view prefixes[] = {"chx", "cmb", "ctl", "edt", "frm", "grp", "ico",
+                                                    "lst", "psh", "rad", "rct", "scr", "stc"};
     if (name.size() < 4) return false;
-    for (const char* prefix : prefixes) {
-        if (name.compare(0, 3, prefix) != 0) continue;
-        for (std::size_t i = 3; i < name.size(); ++i)
-            if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
-        return true;
-    }
+    for (std::size_t i = 3; i < name.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    for (const std::string_view prefix : prefixes)
+        if (name.compare(0, 3, prefix) == 0) return true;
     return false;
+}
+
+// The fixed names of reserved_names(), hashed for lookups by view.
+const detail::name_table& reserved_table() {
+    static const detail::name_table table = [] {
+        const std::vector<std::string>& classes = generator_class_names();
+        detail::name_table names(std::size(keywords) + std::size(generated_code_names) + std::size(handler_names) +
+                                 std::size(platform_macros) + classes.size());
+        for (const char* name : keywords) names.insert(name);
+        for (const char* name : generated_code_names) names.insert(name);
+        for (const char* name : handler_names) names.insert(name);
+        for (const char* name : platform_macros) names.insert(name);
+        for (const std::string& name : classes) names.insert(name);   // a static vector: the views stay valid
+        return names;
+    }();
+    return table;
 }
 
 }  // namespace
@@ -116,11 +131,11 @@ const std::set<std::string>& reserved_names() {
     return names;
 }
 
-bool is_reserved_name(const std::string& name) {
-    return reserved_names().count(name) != 0 || is_dialog_template_macro(name);
+bool is_reserved_name(std::string_view name) {
+    return reserved_table().contains(name) || is_dialog_template_macro(name);
 }
 
-bool is_platform_function_macro(const std::string& name) {
+bool is_platform_function_macro(std::string_view name) {
     for (const char* macro : platform_function_macros)
         if (name == macro) return true;
     return false;

@@ -4,16 +4,17 @@
 // the control classes, and the lower-case object-like macros of the Windows headers.
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace formgen {
 
 // The fixed names (the numbered <dlgs.h> names are matched by pattern in is_reserved_name).
 const std::set<std::string>& reserved_names();
 
-bool is_reserved_name(const std::string& name);
+bool is_reserved_name(std::string_view name);
 
 // A lower-case function-like macro of the Windows headers (offsetof, alloca): free for a
 // member, not for a form class, whose constructor's name is followed by "(".
-bool is_platform_function_macro(const std::string& name);
+bool is_platform_function_macro(std::string_view name);
 
 }  // namespace formgen

@@ -1,6 +1,7 @@
 #include "formgen/codegen/script_files.hpp"
 
 #include "formgen/file_system/file_system.hpp"
+#include "formgen/rc_script/char_classes.hpp"
 #include "formgen/rc_script/text_helpers.hpp"
 #include "formgen/rc_script/text_views.hpp"
 
@@ -12,14 +13,8 @@ namespace formgen {
 namespace {
 
 bool is_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
-bool is_name_start(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return u < 0x80 && (std::isalpha(u) || c == '_');
-}
-bool is_name_char(char c) {
-    const unsigned char u = static_cast<unsigned char>(c);
-    return u < 0x80 && (std::isalnum(u) || c == '_');
-}
+bool is_name_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+bool is_name_char(char c) { return is_name_start(c) || (c >= '0' && c <= '9'); }
 
 std::string last_component(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
@@ -215,30 +210,72 @@ class loader {
     std::set<std::string> read_headers_;
 };
 
-// A small recursive-descent evaluator over the macro tables.
+bool is_operator_char(char c) { return c == '|' || c == '&' || c == '<' || c == '>' || c == '='; }
+
+bool is_plain_name(const std::string& text) {
+    if (text.empty() || !is_name_start(text[0])) return false;
+    for (const char c : text)
+        if (!is_name_char(c)) return false;
+    return true;
+}
+
+bool evaluate_text(const loaded_script& script, const std::string& text, int depth, std::string& scratch,
+                   long long& value);
+
+// The value of a name: its macro's (the headers', then the scripts'), or IDC_STATIC's; the
+// place the macro was found in.
+bool name_value(const loaded_script& script, const std::string& name, int depth, std::string& scratch,
+                long long& value, symbol_place& place) {
+    auto found = script.header_macros.find(name);
+    if (found != script.header_macros.end()) {
+        place = symbol_place::header;
+        return evaluate_text(script, found->second, depth + 1, scratch, value);
+    }
+    found = script.script_macros.find(name);
+    if (found != script.script_macros.end()) {
+        place = symbol_place::script_only;
+        return evaluate_text(script, found->second, depth + 1, scratch, value);
+    }
+    place = symbol_place::nowhere;
+    // The one platform identifier projects define their controls by.
+    if (name == "IDC_STATIC") {
+        value = -1;
+        return true;
+    }
+    return false;
+}
+
+// A small recursive-descent evaluator over the macro tables. `scratch` holds a name while it
+// is looked up; one buffer serves every level.
 class evaluator {
  public:
-    evaluator(const loaded_script& script, const std::string& text, int depth)
-        : script_(script), text_(text), depth_(depth) {}
+    evaluator(const loaded_script& script, const std::string& text, int depth, std::string& scratch)
+        : script_(script), text_(text), depth_(depth), scratch_(scratch) {}
 
     bool evaluate(long long& value) {
-        if (depth_ > 32 || !bit_or(value)) return false;
+        if (depth_ > 32) return false;
+        // Most macros are a number alone.
+        if (!text_.empty() && is_digit(text_[0])) {
+            if (number(value) && at_ == text_.size()) return true;
+            at_ = 0;
+        }
+        if (!bit_or(value)) return false;
         skip_space();
         return at_ == text_.size();
     }
 
  private:
+    static bool is_digit(char c) { return c >= '0' && c <= '9'; }
     void skip_space() {
         while (at_ < text_.size() && is_space(text_[at_])) ++at_;
     }
-    bool take(const char* token) {
+    template <std::size_t size>
+    bool take(const char (&token)[size]) {
+        constexpr std::size_t length = size - 1;
         skip_space();
-        const std::size_t length = std::char_traits<char>::length(token);
-        if (text_.compare(at_, length, token) != 0) return false;
+        if (text_.size() - at_ < length || text_.compare(at_, length, token, length) != 0) return false;
         // "|" is not the start of "||", "<<" not of "<<=": such texts are not evaluated.
-        if (at_ + length < text_.size() && std::string("|&<>=").find(text_[at_ + length]) != std::string::npos &&
-            length == 1)
-            return false;
+        if (length == 1 && at_ + 1 < text_.size() && is_operator_char(text_[at_ + 1])) return false;
         at_ += length;
         return true;
     }
@@ -321,20 +358,13 @@ class evaluator {
             if (!bit_or(value)) return false;
             return take(")");
         }
-        if (std::isdigit(static_cast<unsigned char>(text_[at_]))) return number(value);
+        if (is_digit(text_[at_])) return number(value);
         if (is_name_start(text_[at_])) {
             const std::size_t start = at_;
             while (at_ < text_.size() && is_name_char(text_[at_])) ++at_;
-            const std::string name = text_.substr(start, at_ - start);
-            for (const macro_table* table : {&script_.header_macros, &script_.script_macros}) {
-                const auto found = table->find(name);
-                if (found != table->end()) return evaluator(script_, found->second, depth_ + 1).evaluate(value);
-            }
-            // The one platform identifier projects define their controls by.
-            if (name == "IDC_STATIC") {
-                value = -1;
-                return true;
-            }
+            scratch_.assign(text_, start, at_ - start);
+            symbol_place place = symbol_place::nowhere;
+            return name_value(script_, scratch_, depth_, scratch_, value, place);
         }
         return false;
     }
@@ -349,7 +379,7 @@ class evaluator {
         unsigned long long result = 0;
         std::size_t digits = 0;
         for (; at_ < text_.size(); ++at_, ++digits) {
-            const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text_[at_])));
+            const char c = chars::lower(text_[at_]);
             int digit = -1;
             if (c >= '0' && c <= '9') digit = c - '0';
             else if (c >= 'a' && c <= 'f') digit = 10 + c - 'a';
@@ -357,7 +387,8 @@ class evaluator {
             result = result * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
         }
         if (digits == 0 && base == 16) return false;
-        while (at_ < text_.size() && std::string("uUlL").find(text_[at_]) != std::string::npos) ++at_;
+        while (at_ < text_.size() && (text_[at_] == 'u' || text_[at_] == 'U' || text_[at_] == 'l' || text_[at_] == 'L'))
+            ++at_;
         if (at_ < text_.size() && is_name_char(text_[at_])) return false;
         value = static_cast<long long>(result);
         return true;
@@ -366,8 +397,14 @@ class evaluator {
     const loaded_script& script_;
     const std::string& text_;
     int depth_;
+    std::string& scratch_;
     std::size_t at_ = 0;
 };
+
+bool evaluate_text(const loaded_script& script, const std::string& text, int depth, std::string& scratch,
+                   long long& value) {
+    return evaluator(script, text, depth, scratch).evaluate(value);
+}
 
 bool is_absolute(const std::string& path) {
     return (!path.empty() && path[0] == '/') ||
@@ -409,7 +446,20 @@ bool is_header_macro(const loaded_script& script, const std::string& name) {
 }
 
 bool integer_value(const loaded_script& script, const std::string& expression, long long& value) {
-    return evaluator(script, expression, 0).evaluate(value);
+    std::string scratch;
+    if (is_plain_name(expression)) {
+        symbol_place place = symbol_place::nowhere;
+        return name_value(script, expression, 0, scratch, value, place);
+    }
+    return evaluate_text(script, expression, 0, scratch, value);
+}
+
+bool integer_value(const loaded_script& script, const std::string& expression, long long& value,
+                   symbol_place& place) {
+    std::string scratch;
+    if (is_plain_name(expression)) return name_value(script, expression, 0, scratch, value, place);
+    place = place_of(script, expression);
+    return evaluate_text(script, expression, 0, scratch, value);
 }
 
 std::string folder_of(const std::string& path) {

@@ -54,6 +54,9 @@ bool is_header_macro(const loaded_script& script, const std::string& name);
 // operators + - * | & << >> ~ (macros looked up in the headers, then the scripts). False when
 // it is anything else or unknown.
 bool integer_value(const loaded_script& script, const std::string& expression, long long& value);
+// The same, with place_of(script, expression) besides (for a name, from the same lookup).
+bool integer_value(const loaded_script& script, const std::string& expression, long long& value,
+                   symbol_place& place);
 
 // Lexical path helpers on generic paths (forward slashes).
 std::string folder_of(const std::string& path);
