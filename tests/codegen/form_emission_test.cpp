@@ -57,6 +57,14 @@ TEST(form_emission, fills_every_occurrence_and_tolerates_missing_placeholders) {
               "// IDD_ABOUTBOX about\nstruct ok_ {};\nwnd<button> ok;");
     // no placeholders at all: the template as it is
     EXPECT_EQ(emit_form_header("plain text $unknown$", model, button_clicked), "plain text $unknown$");
+    // a dollar sign that opens no placeholder may close one before the next
+    EXPECT_EQ(emit_form_header("$x$form$ $$form_id$ $form", model, button_clicked), "$xabout $IDD_ABOUTBOX $form");
+    // what a placeholder puts in is not read again: a file name with a placeholder in it
+    form_model dollars = model;
+    dollars.form_file = "C:/p/a$form_id$_form_resource.h";
+    dollars.impl_file = dollars.form_file + ".hpp";
+    EXPECT_EQ(emit_form_impl("$impl_file$ $form_id$", dollars, button_clicked),
+              "a$form_id$_form_resource.h.hpp IDD_ABOUTBOX");
 }
 
 TEST(form_emission, a_class_without_an_event_line_gets_no_handlers_and_an_empty_block) {
