@@ -110,6 +110,11 @@ file_reader::~file_reader() {
     if (open_) ::close(static_cast<int>(handle_));
 }
 
+long long file_reader::size() const {
+    struct stat info;
+    return open_ && ::fstat(static_cast<int>(handle_), &info) == 0 ? static_cast<long long>(info.st_size) : -1;
+}
+
 long long file_reader::read(char* buffer, std::size_t size) {
     if (!open_) return -1;
     std::size_t done = 0;

@@ -211,6 +211,11 @@ file_reader::~file_reader() {
     if (open_) CloseHandle(reinterpret_cast<HANDLE>(handle_));
 }
 
+long long file_reader::size() const {
+    LARGE_INTEGER size{};
+    return open_ && GetFileSizeEx(reinterpret_cast<HANDLE>(handle_), &size) ? static_cast<long long>(size.QuadPart) : -1;
+}
+
 long long file_reader::read(char* buffer, std::size_t size) {
     if (!open_) return -1;
     std::size_t done = 0;
@@ -325,40 +330,6 @@ bool readable(const std::string& path) {
     const bool disk_file = GetFileType(file) == FILE_TYPE_DISK;
     CloseHandle(file);
     return disk_file && !is_folder(path);
-}
-
-// One handle does it all: open shared for reading, writing and deleting (as C streams open,
-// so a script open in an editor is readable), check that it is a file on a disk (a folder
-// does not open this way; a pipe or a device would block the reading or never end), read.
-bool read_file_bytes(const std::string& path, std::string& bytes) {
-    bytes.clear();
-    if (path.empty()) return false;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    bool ok = GetFileType(file) == FILE_TYPE_DISK;
-    LARGE_INTEGER size{};
-    if (ok && GetFileSizeEx(file, &size) && size.QuadPart > 0 &&
-        static_cast<unsigned long long>(size.QuadPart) < bytes.max_size() / 2) {
-        bytes.resize(static_cast<std::size_t>(size.QuadPart));
-    }
-    // The size it has now, and on in pieces in case it grew meanwhile (or shrank: the end of
-    // the file ends the reading).
-    std::size_t done = 0;
-    while (ok) {
-        if (done == bytes.size()) bytes.resize(done + 64 * 1024);
-        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 24));
-        DWORD got = 0;
-        if (!ReadFile(file, &bytes[done], want, &got, nullptr)) {
-            ok = false;
-            break;
-        }
-        if (got == 0) break;
-        done += got;
-    }
-    CloseHandle(file);
-    bytes.resize(ok ? done : 0);
-    return ok;
 }
 
 bool replace_files(const std::vector<file_replacement>& files, replace_failure& failure) {

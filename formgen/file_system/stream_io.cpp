@@ -25,36 +25,28 @@ bool replace_file_bytes(const std::string& path, const std::string& bytes) {
     return replace_files({{path, bytes, false}}, failure);
 }
 
-#ifndef _WIN32
-// Windows has its own, on one handle (file_system_win32.cpp).
+// One open, the size the file has now, one read straight into the string, and on in pieces
+// in case it grew meanwhile (or shrank: the end of the file ends the reading).
 bool read_file_bytes(const std::string& path, std::string& bytes) {
-    // fopen shares the file for reading and writing, so a script open in an editor is readable.
-    // A pipe or a device would block the open or the reading, or never end.
-    if (path.empty() || !detail::is_regular_file(path)) return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
     bytes.clear();
-    // A first piece tells whether the file can be read at all (a folder opens, but reading it
-    // fails); when more follows, the rest is read in one piece of the size the file has now,
-    // and on in pieces in case it grew meanwhile.
-    char buffer[64 * 1024];
-    std::size_t count = std::fread(buffer, 1, sizeof buffer, file);
-    bytes.append(buffer, count);
-    if (count == sizeof buffer) {
-        const long here = std::ftell(file);
-        long end = -1;
-        if (here > 0 && std::fseek(file, 0, SEEK_END) == 0) end = std::ftell(file);
-        if (here > 0 && std::fseek(file, here, SEEK_SET) == 0 && end > here) {
-            const std::size_t rest = static_cast<std::size_t>(end - here);
-            bytes.resize(count + rest);
-            bytes.resize(count + std::fread(&bytes[count], 1, rest, file));
+    detail::file_reader file(path);
+    if (!file.is_open()) return false;
+    const long long size = file.size();
+    if (size > 0 && static_cast<unsigned long long>(size) < bytes.max_size() / 2)
+        bytes.resize(static_cast<std::size_t>(size));
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(done + 64 * 1024);
+        const long long count = file.read(&bytes[done], bytes.size() - done);
+        if (count < 0) {
+            bytes.clear();
+            return false;
         }
-        while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, count);
+        done += static_cast<std::size_t>(count);
+        if (done < bytes.size()) break;   // read() stops short only at the end of the file
     }
-    const bool failed = std::ferror(file) != 0;  // a folder opens, but reading it fails
-    std::fclose(file);
-    return !failed;
+    bytes.resize(done);
+    return true;
 }
-#endif
 
 }  // namespace formgen::fs

@@ -90,6 +90,8 @@ class file_reader {
     file_reader& operator=(const file_reader&) = delete;
 
     bool is_open() const { return open_; }
+    // The file's size now, or -1 when it cannot be told.
+    long long size() const;
     // Fills `buffer` as far as the file goes: the count (less than `size` only at the end),
     // or -1 when reading fails.
     long long read(char* buffer, std::size_t size);
