@@ -63,8 +63,8 @@ enum class replace_error {
 
 // A target that was replaced before a later one failed, and whose old file could not be
 // moved back: it holds its new bytes, and its old bytes are kept, not deleted, in `backup`
-// (a short-named temporary beside it). An empty `backup` (Windows only: not even a
-// temporary could be made, nor the target written in place) means they could not be kept.
+// (a short-named temporary beside it). An empty `backup` (not even a temporary could be
+// made, nor the target written in place) means they could not be kept.
 struct kept_backup {
     std::string target;
     std::string backup;
@@ -80,10 +80,9 @@ struct replace_failure {
 // read-only, not held by another program, a file or absent), then every new text is written
 // to a temporary file with a short name in the target's folder, then the temporaries replace
 // the targets in order; when a replacement fails, the targets replaced before it get their
-// old bytes back (natively through a second link of the old file, so its times too; on
-// Windows from the bytes read just before it was replaced). No temporary file is left behind,
-// except the old file of a target
-// that could not be put back (failure.kept): old bytes are never deleted. False, with what
+// old bytes back, read just before each was replaced (natively with its times too). No
+// temporary file is left behind, except the old file of a target that could not be put back
+// (failure.kept): old bytes are never deleted. False, with what
 // failed in `failure`, when a file could not be replaced; then nothing was replaced, unless
 // failure.kept names the targets that were.
 bool replace_files(const std::vector<file_replacement>& files, replace_failure& failure);

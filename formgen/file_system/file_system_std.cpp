@@ -53,27 +53,8 @@ int create_temporary(const std::string& target, std::string& path) {
     return -1;
 }
 
-// A second link to `target` under a new short name beside it, which keeps the old file when
-// the target is replaced. link() fails on a name that is taken, so the name is the link's own.
-bool link_backup(const std::string& target, std::string& backup) {
-    static std::atomic<unsigned> counter{0};
-    const unsigned seed = static_cast<unsigned>(::getpid()) * 2246822519u;
-    const std::string folder = folder_of(target);
-    for (int attempt = 0; attempt < 64; ++attempt) {
-        char name[16];
-        std::snprintf(name, sizeof name, "~fg%06x.tmp", (seed + counter.fetch_add(1) * 40503u) & 0xffffffu);
-        backup = folder + name;
-        if (::link(target.c_str(), backup.c_str()) == 0) return true;
-        if (errno != EEXIST) break;
-    }
-    backup.clear();
-    return false;
-}
-
-bool write_temporary(const std::string& target, const file_replacement& file, std::string& temporary) {
-    const int handle = create_temporary(target, temporary);
-    if (handle < 0) return false;
-    const bool written = detail::write_converted(file.bytes, file.crlf, [handle](const char* data, std::size_t size) {
+bool write_all(int handle, std::string_view bytes, bool crlf) {
+    return detail::write_converted(bytes, crlf, [handle](const char* data, std::size_t size) {
         std::size_t done = 0;
         while (done < size) {
             const ssize_t count = ::write(handle, data + done, size - done);
@@ -85,11 +66,43 @@ bool write_temporary(const std::string& target, const file_replacement& file, st
         }
         return true;
     });
+}
+
+// The bytes in a new temporary beside `target`; its path in `temporary`, empty on failure.
+// With `times` (access and modification), the temporary gets those.
+bool write_temporary(const std::string& target, std::string_view bytes, bool crlf, std::string& temporary,
+                     const struct timespec* times = nullptr) {
+    const int handle = create_temporary(target, temporary);
+    if (handle < 0) return false;
+    const bool written = write_all(handle, bytes, crlf) && (!times || ::futimens(handle, times) == 0);
     const bool closed = ::close(handle) == 0;
     if (written && closed) return true;
     ::unlink(temporary.c_str());
     temporary.clear();
     return false;
+}
+
+// The old bytes and times of a target about to be replaced.
+struct old_file {
+    std::string bytes;
+    struct timespec times[2] = {};
+};
+
+bool read_old_file(const std::string& path, old_file& old) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || !read_file_bytes(path, old.bytes)) return false;
+    old.times[0] = info.st_atim;
+    old.times[1] = info.st_mtim;
+    return true;
+}
+
+// The old bytes and times straight back over the new ones, for a put-back that cannot make a
+// temporary.
+bool overwrite(const std::string& path, const old_file& old) {
+    const int handle = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (handle < 0) return false;
+    const bool written = write_all(handle, old.bytes, false) && ::futimens(handle, old.times) == 0;
+    return ::close(handle) == 0 && written;
 }
 
 }  // namespace
@@ -216,41 +229,49 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
         }
     }
     const std::size_t count = files.size();
-    std::vector<std::string> temporaries(count), backups(count);
+    std::vector<std::string> temporaries(count);
+    std::vector<old_file> previous(count);
     std::vector<bool> existed(count, false);
     const auto remove_leftovers = [&] {
-        for (const std::vector<std::string>* list : {&temporaries, &backups})
-            for (const std::string& leftover : *list)
-                if (!leftover.empty()) ::unlink(leftover.c_str());
+        for (const std::string& leftover : temporaries)
+            if (!leftover.empty()) ::unlink(leftover.c_str());
     };
     for (std::size_t i = 0; i < count; ++i) {
-        if (!write_temporary(files[i].path, files[i], temporaries[i])) {
+        if (!write_temporary(files[i].path, files[i].bytes, files[i].crlf, temporaries[i])) {
             failure = {files[i].path, replace_error::cannot_write, {}};
             remove_leftovers();
             return false;
         }
     }
-    // The targets replaced so far get their old files back (a second link keeps each one), or
-    // go again when they are new. An old file that cannot be moved back stays where it is.
+    // The targets replaced so far get their old bytes and times back through a temporary of
+    // their own, or go again when they were new. The old bytes are read just before each
+    // replacement: a second link as the backup costs its own removal afterwards, which on ext4
+    // takes longer than reading the old file. A put-back that cannot be moved over its target
+    // stays beside it.
     const auto put_back = [&](std::size_t replaced) {
         for (std::size_t j = 0; j < replaced; ++j) {
             if (!existed[j]) {
                 ::unlink(files[j].path.c_str());
-            } else if (::rename(backups[j].c_str(), files[j].path.c_str()) != 0) {
-                failure.kept.push_back({files[j].path, backups[j]});
+                continue;
             }
-            backups[j].clear();
+            std::string restored;
+            if (write_temporary(files[j].path, previous[j].bytes, false, restored, previous[j].times)) {
+                if (::rename(restored.c_str(), files[j].path.c_str()) != 0)
+                    failure.kept.push_back({files[j].path, restored});
+            } else if (!overwrite(files[j].path, previous[j])) {
+                // No temporary could be made now, nor the old bytes written back in place: only
+                // then are they gone, and the outcome says so.
+                failure.kept.push_back({files[j].path, std::string()});
+            }
         }
     };
     for (std::size_t i = 0; i < count; ++i) {
         existed[i] = exists(files[i].path);
-        if (existed[i] && i + 1 < count) {
-            if (!link_backup(files[i].path, backups[i])) {
-                failure = {files[i].path, replace_error::cannot_write, {}};
-                put_back(i);
-                remove_leftovers();
-                return false;
-            }
+        if (existed[i] && i + 1 < count && !read_old_file(files[i].path, previous[i])) {
+            failure = {files[i].path, replace_error::cannot_write, {}};
+            put_back(i);
+            remove_leftovers();
+            return false;
         }
         if (::rename(temporaries[i].c_str(), files[i].path.c_str()) != 0) {
             failure = {files[i].path, replace_error::cannot_write, {}};
