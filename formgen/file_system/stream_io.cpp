@@ -26,7 +26,9 @@ bool replace_file_bytes(const std::string& path, const std::string& bytes) {
 }
 
 // One open, the size the file has now, one read straight into the string, and on in pieces
-// in case it grew meanwhile (or shrank: the end of the file ends the reading).
+// in case it grew meanwhile (or shrank: the end of the file ends the reading). Whether more
+// follows is asked with a small buffer of its own: growing the string to look would double
+// its storage for every file read whole.
 bool read_file_bytes(const std::string& path, std::string& bytes) {
     bytes.clear();
     detail::file_reader file(path);
@@ -34,19 +36,25 @@ bool read_file_bytes(const std::string& path, std::string& bytes) {
     const long long size = file.size();
     if (size > 0 && static_cast<unsigned long long>(size) < bytes.max_size() / 2)
         bytes.resize(static_cast<std::size_t>(size));
-    std::size_t done = 0;
+    const long long count = file.read(&bytes[0], bytes.size());
+    if (count < 0) {
+        bytes.clear();
+        return false;
+    }
+    if (static_cast<std::size_t>(count) < bytes.size()) {
+        bytes.resize(static_cast<std::size_t>(count));   // it shrank: the end came first
+        return true;
+    }
+    char more[16 * 1024];
     for (;;) {
-        if (done == bytes.size()) bytes.resize(done + 64 * 1024);
-        const long long count = file.read(&bytes[done], bytes.size() - done);
-        if (count < 0) {
+        const long long got = file.read(more, sizeof more);
+        if (got < 0) {
             bytes.clear();
             return false;
         }
-        done += static_cast<std::size_t>(count);
-        if (done < bytes.size()) break;   // read() stops short only at the end of the file
+        bytes.append(more, static_cast<std::size_t>(got));
+        if (got < static_cast<long long>(sizeof more)) return true;
     }
-    bytes.resize(done);
-    return true;
 }
 
 }  // namespace formgen::fs

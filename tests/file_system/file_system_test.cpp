@@ -209,6 +209,14 @@ TEST_F(file_system, read_file_bytes_reads_files_of_every_size_whole) {
         ASSERT_TRUE(fs::read_file_bytes(path("f.bin"), read)) << size;
         EXPECT_TRUE(read == bytes) << size;
     }
+#ifndef _WIN32
+    // A file longer than the size it reports (as one that grows while it is read): the rest is
+    // read on to its end.
+    std::string status;
+    ASSERT_TRUE(fs::read_file_bytes("/proc/self/status", status));
+    EXPECT_EQ(status.compare(0, 5, "Name:"), 0);
+    EXPECT_NE(status.find("\nPid:"), std::string::npos);
+#endif
 }
 
 struct text_case {
