@@ -108,15 +108,20 @@ bool overwrite(const std::string& path, const old_file& old) {
 }  // namespace
 
 namespace detail {
-bool is_regular_file(const std::string& path) {
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
+// Opened without waiting (a FIFO would block the open), then kept only if it is a regular file,
+// which the open handle itself tells: no stat of the path before that another program could
+// outrun. A regular file reads the same with O_NONBLOCK.
 file_reader::file_reader(const std::string& path) {
-    if (path.empty() || !is_regular_file(path)) return;
-    handle_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    open_ = handle_ >= 0;
+    if (path.empty()) return;
+    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return;
+    struct stat info;
+    if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(file);
+        return;
+    }
+    handle_ = file;
+    open_ = true;
 }
 
 file_reader::~file_reader() {
@@ -136,7 +141,7 @@ long long file_reader::read(char* buffer, std::size_t size) {
         if (count == 0) break;
         if (count < 0) {
             if (errno == EINTR) continue;
-            return -1;   // a folder opens, but reading it fails
+            return -1;
         }
         done += static_cast<std::size_t>(count);
     }
@@ -210,14 +215,7 @@ replace_error replaceable(const std::string& path) {
     return replace_error::none;
 }
 
-bool readable(const std::string& path) {
-    struct stat info;
-    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) return false;
-    ::close(file);
-    return true;
-}
+bool readable(const std::string& path) { return detail::file_reader(path).is_open(); }
 
 bool replace_files(const std::vector<file_replacement>& files, replace_failure& failure) {
     failure = replace_failure();

@@ -192,8 +192,6 @@ replace_error error_of_failed_open(DWORD error) {
 }  // namespace
 
 namespace detail {
-bool is_regular_file(const std::string& path) { return readable(path); }
-
 file_reader::file_reader(const std::string& path) {
     if (path.empty()) return;
     HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -322,15 +320,7 @@ replace_error check_replaceable(const std::string& path, bool wait) {
 
 replace_error replaceable(const std::string& path) { return check_replaceable(path, false); }
 
-bool readable(const std::string& path) {
-    if (path.empty()) return false;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    const bool disk_file = GetFileType(file) == FILE_TYPE_DISK;
-    CloseHandle(file);
-    return disk_file && !is_folder(path);
-}
+bool readable(const std::string& path) { return detail::file_reader(path).is_open() && !is_folder(path); }
 
 bool replace_files(const std::vector<file_replacement>& files, replace_failure& failure) {
     failure = replace_failure();

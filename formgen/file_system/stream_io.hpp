@@ -1,7 +1,8 @@
 #pragma once
-// Whole-file reading and writing through C streams, shared by both platform implementations,
-// and the pieces both build on. Narrow C stream paths reach the ANSI file functions on
-// Windows unchanged.
+// What both platform implementations of the file-system module share: whole-file writing
+// through C streams (narrow C stream paths reach the ANSI file functions on Windows
+// unchanged), the byte search and line-end conversion of text mode, and the file reader each
+// platform implements.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -13,10 +14,6 @@ namespace formgen::fs::detail {
 
 // Writes `bytes` to a new or truncated file; false when opening, writing, flushing or closing fails.
 bool write_whole_file(const std::string& path, const std::string& bytes);
-
-// Whether the path names a regular file (not a folder, pipe or device), found without opening
-// it in a way that could block. Each platform implementation has its own.
-bool is_regular_file(const std::string& path);
 
 // Whether any byte of the word is `pattern`'s byte (`pattern`: that byte in every place).
 inline bool has_byte(std::uint64_t word, std::uint64_t pattern) {
