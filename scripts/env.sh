@@ -2,8 +2,9 @@
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
 export WINEPREFIX="${WINEPREFIX:-$BUILD/wineprefix}"
-# The 64-bit build's tests run with wine64 in a prefix of their own.
-export WINEPREFIX64="${WINEPREFIX64:-$BUILD/wineprefix64}"
+# The 64-bit build's tests run with wine64, in the same prefix unless WINEPREFIX64 says
+# otherwise: a 64-bit (WoW64) prefix runs 32- and 64-bit programs, and each prefix is 1.3 GB.
+export WINEPREFIX64="${WINEPREFIX64:-$WINEPREFIX}"
 WINE64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 export WINEDEBUG="${WINEDEBUG:--all}"
 # Wine should look for neither Mono nor Gecko.

@@ -4,7 +4,8 @@
 # Each test gets
 #   - its own Xvfb display (so no other test's windows or pointer moves get in the way),
 #   - the end-to-end Wine prefix E2E_PREFIX, shared by the end-to-end tests only and never by
-#     two of them at once (CTest resource lock), so "c:\rc_log.txt" is the test's own,
+#     two of them at once (CTest resource lock), so "c:\rc_log.txt" is the test's own (made
+#     from the tests' prefix E2E_BASE_PREFIX, e2e_prepare_prefix),
 #   - a fresh work folder E2E_WORK/<test name> and a screenshot kept in E2E_SHOTS.
 #
 # Under Xvfb there is no window manager. The prefix is set to let Wine draw window frames and
@@ -12,7 +13,7 @@
 # windows, windowactivate would not.
 #
 # Environment (set by CTest): E2E_ROOT (source folder), E2E_BIN (the deliverables' folder),
-# E2E_PROBE (window_probe.exe), E2E_WORK, E2E_SHOTS, E2E_PREFIX.
+# E2E_PROBE (window_probe.exe), E2E_WORK, E2E_SHOTS, E2E_PREFIX, E2E_BASE_PREFIX.
 
 set -euo pipefail
 
@@ -25,11 +26,43 @@ E2E_FAILURES=0
 
 # --- set-up and tear-down -------------------------------------------------------------------
 
-# Creates the end-to-end prefix once (wineboot takes some seconds), with Wine-drawn frames.
+# Wine's DLL folders in a prefix, about 1.2 GB that Wine only reads.
+E2E_SHARED_FOLDERS=(drive_c/windows/system32 drive_c/windows/syswow64 drive_c/windows/winsxs)
+
+# e2e_copy_prefix BASE: makes the end-to-end prefix from the tests' prefix BASE: the DLL
+# folders hard-linked, everything else (registry, settings, about 30 MB) copied, so that what
+# the tests write stays in this prefix. Fails (and leaves nothing) where the two are on
+# different file systems.
+e2e_copy_prefix() {
+  local base=$1 folder excludes=()
+  for folder in "${E2E_SHARED_FOLDERS[@]}"; do
+    excludes+=("--exclude=./$folder")
+  done
+  mkdir -p "$WINEPREFIX"
+  # The base prefix may be in use by other tests: files that come and go while it is read
+  # are not the prefix's own.
+  tar -C "$base" "${excludes[@]}" --warning=no-file-changed --warning=no-file-removed \
+      --ignore-failed-read -cf - . | tar -C "$WINEPREFIX" -xf - || true
+  for folder in "${E2E_SHARED_FOLDERS[@]}"; do
+    if [ -d "$base/$folder" ] && ! cp -al "$base/$folder" "$WINEPREFIX/$(dirname "$folder")/" 2>/dev/null; then
+      rm -rf "$WINEPREFIX"
+      return 1
+    fi
+  done
+  [ -f "$WINEPREFIX/system.reg" ] || { rm -rf "$WINEPREFIX"; return 1; }
+}
+
+# Creates the end-to-end prefix once, with Wine-drawn frames: from the tests' prefix
+# E2E_BASE_PREFIX where there is one (a full prefix would add 1.3 GB to the build), otherwise
+# with wineboot (some seconds).
 e2e_prepare_prefix() {
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    mkdir -p "$WINEPREFIX"
-    DISPLAY= wineboot -i >/dev/null 2>&1 || true
+    rm -rf "$WINEPREFIX"
+    if [ -z "${E2E_BASE_PREFIX:-}" ] || [ ! -f "$E2E_BASE_PREFIX/system.reg" ] ||
+       ! e2e_copy_prefix "$E2E_BASE_PREFIX"; then
+      mkdir -p "$WINEPREFIX"
+      DISPLAY= wineboot -i >/dev/null 2>&1 || true
+    fi
   fi
   DISPLAY= wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   wineserver -w
