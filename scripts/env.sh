@@ -38,3 +38,42 @@ stop_virtual_display() {
     XVFB_PID=""
   fi
 }
+
+# make_wine_prefix PREFIX [BASE]: makes the Wine prefix PREFIX unless it is there. From the
+# prefix BASE where one is given and made: Wine's DLL folders (about 1.2 GB, which Wine only
+# reads) hard-linked, everything else (registry, settings, about 30 MB) copied, so that what
+# runs in PREFIX writes to PREFIX alone. Otherwise (no BASE, or another file system) with
+# wineboot, which takes some seconds. Returns when the prefix's Wine server has ended.
+WINE_SHARED_FOLDERS=(drive_c/windows/system32 drive_c/windows/syswow64 drive_c/windows/winsxs)
+make_wine_prefix() {
+  local prefix=$1 base=${2:-}
+  [ -f "$prefix/system.reg" ] && return 0
+  rm -rf "$prefix"
+  if [ -n "$base" ] && [ -f "$base/system.reg" ] && copy_wine_prefix "$base" "$prefix"; then
+    return 0
+  fi
+  mkdir -p "$prefix"
+  WINEPREFIX="$prefix" DISPLAY= wineboot -i >/dev/null 2>&1 || true
+  WINEPREFIX="$prefix" wineserver -w
+  [ -f "$prefix/system.reg" ] || { echo "wineboot did not make the Wine prefix $prefix" >&2; return 1; }
+}
+
+# copy_wine_prefix BASE PREFIX: the copy make_wine_prefix makes; fails, leaving nothing, where
+# the two are on different file systems.
+copy_wine_prefix() {
+  local base=$1 prefix=$2 folder excludes=()
+  for folder in "${WINE_SHARED_FOLDERS[@]}"; do
+    excludes+=("--exclude=./$folder")
+  done
+  mkdir -p "$prefix"
+  # BASE may be in use: files that come and go while it is read are not the prefix's own.
+  tar -C "$base" "${excludes[@]}" --warning=no-file-changed --warning=no-file-removed \
+      --ignore-failed-read -cf - . | tar -C "$prefix" -xf - || true
+  for folder in "${WINE_SHARED_FOLDERS[@]}"; do
+    if [ -d "$base/$folder" ] && ! cp -al "$base/$folder" "$prefix/$(dirname "$folder")/" 2>/dev/null; then
+      rm -rf "$prefix"
+      return 1
+    fi
+  done
+  [ -f "$prefix/system.reg" ] || { rm -rf "$prefix"; return 1; }
+}

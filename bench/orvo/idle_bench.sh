@@ -15,10 +15,7 @@ if [ -z "${DISPLAY:-}" ]; then
   start_virtual_display
   trap stop_virtual_display EXIT
 fi
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  mkdir -p "$WINEPREFIX"
-  wineboot -i >/dev/null 2>&1 || true
-fi
+make_wine_prefix "$WINEPREFIX" "$BUILD/wineprefix"
 # A server that outlives each program, so both runs talk to the same one.
 wineserver -p 60 || true  # already running: fine
 

@@ -26,44 +26,11 @@ E2E_FAILURES=0
 
 # --- set-up and tear-down -------------------------------------------------------------------
 
-# Wine's DLL folders in a prefix, about 1.2 GB that Wine only reads.
-E2E_SHARED_FOLDERS=(drive_c/windows/system32 drive_c/windows/syswow64 drive_c/windows/winsxs)
-
-# e2e_copy_prefix BASE: makes the end-to-end prefix from the tests' prefix BASE: the DLL
-# folders hard-linked, everything else (registry, settings, about 30 MB) copied, so that what
-# the tests write stays in this prefix. Fails (and leaves nothing) where the two are on
-# different file systems.
-e2e_copy_prefix() {
-  local base=$1 folder excludes=()
-  for folder in "${E2E_SHARED_FOLDERS[@]}"; do
-    excludes+=("--exclude=./$folder")
-  done
-  mkdir -p "$WINEPREFIX"
-  # The base prefix may be in use by other tests: files that come and go while it is read
-  # are not the prefix's own.
-  tar -C "$base" "${excludes[@]}" --warning=no-file-changed --warning=no-file-removed \
-      --ignore-failed-read -cf - . | tar -C "$WINEPREFIX" -xf - || true
-  for folder in "${E2E_SHARED_FOLDERS[@]}"; do
-    if [ -d "$base/$folder" ] && ! cp -al "$base/$folder" "$WINEPREFIX/$(dirname "$folder")/" 2>/dev/null; then
-      rm -rf "$WINEPREFIX"
-      return 1
-    fi
-  done
-  [ -f "$WINEPREFIX/system.reg" ] || { rm -rf "$WINEPREFIX"; return 1; }
-}
-
 # Creates the end-to-end prefix once, with Wine-drawn frames: from the tests' prefix
 # E2E_BASE_PREFIX where there is one (a full prefix would add 1.3 GB to the build), otherwise
-# with wineboot (some seconds).
+# with wineboot (make_wine_prefix).
 e2e_prepare_prefix() {
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    rm -rf "$WINEPREFIX"
-    if [ -z "${E2E_BASE_PREFIX:-}" ] || [ ! -f "$E2E_BASE_PREFIX/system.reg" ] ||
-       ! e2e_copy_prefix "$E2E_BASE_PREFIX"; then
-      mkdir -p "$WINEPREFIX"
-      DISPLAY= wineboot -i >/dev/null 2>&1 || true
-    fi
-  fi
+  make_wine_prefix "$WINEPREFIX" "${E2E_BASE_PREFIX:-}"
   DISPLAY= wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   wineserver -w
   [ -f "$WINEPREFIX/system.reg" ] || { echo "e2e: wineboot did not create $WINEPREFIX" >&2; return 1; }
