@@ -22,9 +22,14 @@ wineserver -p 60 || true  # already running: fine
 # The server of this prefix works in a folder named server-DEV-INODE (of the prefix folder,
 # in hexadecimal) below the temporary folder.
 server_dir="server-$(stat -c '%D' "$WINEPREFIX")-$(printf '%x' "$(stat -c '%i' "$WINEPREFIX")")"
+# A server just started goes into that folder a moment later: look for up to 5 s.
 server_pid=""
-for pid in $(pgrep 'wineserver' || true); do
-  case "$(readlink "/proc/$pid/cwd" 2>/dev/null)" in */"$server_dir") server_pid=$pid ;; esac
+for attempt in $(seq 1 50); do
+  for pid in $(pgrep 'wineserver' || true); do
+    case "$(readlink "/proc/$pid/cwd" 2>/dev/null)" in */"$server_dir") server_pid=$pid ;; esac
+  done
+  [ -z "$server_pid" ] || break
+  sleep 0.1
 done
 ticks_per_second=$(getconf CLK_TCK)
 server_ticks() {
