@@ -1,9 +1,10 @@
 #!/bin/bash
 # The idle cost of an orvo program beside a plain Win32 dialog program, in one run: each runs
 # its dialog for SECONDS under Wine, in a Wine prefix of the benchmark's own, while the Wine
-# server's CPU time is read from /proc around it. Prints both figures and the ratio.
+# server's CPU time is read from /proc around it. Prints both figures and the ratio. PREFIX is
+# made from BASE_PREFIX (default: the tests' prefix, build/wineprefix) when it is not there.
 #
-#   idle_bench.sh IDLE_BENCH_EXE PREFIX [SECONDS]
+#   idle_bench.sh IDLE_BENCH_EXE PREFIX [SECONDS [BASE_PREFIX]]
 set -euo pipefail
 exe="$1"
 export WINEPREFIX="$2"
@@ -11,11 +12,16 @@ seconds="${3:-5}"
 source "$(dirname "$0")/../../scripts/env.sh"
 export WINEPREFIX="$2"
 
-if [ -z "${DISPLAY:-}" ]; then
-  start_virtual_display
-  trap stop_virtual_display EXIT
-fi
-make_wine_prefix "$WINEPREFIX" "$BUILD/wineprefix"
+base_prefix="${4:-$BUILD/wineprefix}"
+
+# The display it started, and the server of its prefix, end with it.
+finish() {
+  wineserver -k 2>/dev/null || true
+  stop_virtual_display
+}
+trap finish EXIT
+[ -n "${DISPLAY:-}" ] || start_virtual_display
+make_wine_prefix "$WINEPREFIX" "$base_prefix"
 # A server that outlives each program, so both runs talk to the same one.
 wineserver -p 60 || true  # already running: fine
 
