@@ -141,7 +141,13 @@ bool name_form_controls(const std::string& form_class, const loaded_script& scri
         }
         long long value = 0;
         symbol_place place = symbol_place::nowhere;
-        const bool known = integer_value(script, identifier, value, place);
+        bool too_deep = false;
+        const bool known = integer_value(script, identifier, value, place, too_deep);
+        if (too_deep) {
+            problem = "the value of the control identifier " + identifier +
+                      " nests parentheses or operators more than 256 levels deep";
+            return false;
+        }
         statement_facts& facts = context.facts[i];
         facts.static_id = known && (value == -1 || value == 0xFFFF);
         if (place == symbol_place::script_only) {

@@ -155,6 +155,12 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
         return report;
     }
     report.script_files = script.files;
+    // Includes nested deeper than they are followed: the text is not the whole script.
+    if (!script.nesting_error.empty()) {
+        fail(report, slot.resource_script, script.nesting_error);
+        report.blocked.push_back({slot.resource_script, blocked_need::changed});
+        return report;
+    }
     // A file the script includes that is there but cannot be read now (an editor saving it):
     // forms made without it would lose its dialogs or the values of its identifiers, so none is
     // written until it can be read.
@@ -170,6 +176,16 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
     resource_index index;
     {
         const script_dialogs dialogs(std::move(script.text));
+        // A script cut short (caught while an editor writes it, say) would give dialogs without
+        // their last statements: nothing is generated from it until it changes.
+        if (dialogs.end_of_text() != script_dialogs::ending::complete) {
+            fail(report, slot.resource_script,
+                 dialogs.end_of_text() == script_dialogs::ending::inside_block
+                     ? "the resource script ends inside a block that has no END: it may be saved only in part"
+                     : "the resource script ends in the middle of a statement: it may be saved only in part");
+            report.blocked.push_back({slot.resource_script, blocked_need::changed});
+            return report;
+        }
         for (const form_source& source : sources) {
             const script_dialog* dialog = dialogs.find(source.dialog_id);
             if (!dialog) continue;

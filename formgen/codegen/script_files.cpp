@@ -102,11 +102,16 @@ bool read_define(std::string_view line, std::string& name, std::string& text, bo
 
 std::string path_key(const std::string& path) { return to_lower(path); }
 
+// Deeper chains of includes are refused: each level takes a few hundred bytes of the stack
+// of the thread that reads the script (a monitor worker, a tool's main thread), which on
+// Windows may be no more than 1 MB.
+constexpr int include_depth_limit = 100;
+
 class loader {
  public:
     explicit loader(loaded_script& script) : script_(script) {}
 
-    bool load_resource_file(const std::string& path, std::string& out, bool main) {
+    bool load_resource_file(const std::string& path, std::string& out, bool main, int depth = 0) {
         std::string text;
         if (!fs::read_text(path, text)) return false;
         seen_resource_files_.insert(path_key(path));
@@ -129,7 +134,7 @@ class loader {
                         out += '\n';
                         copied = end < text.size() ? end + 1 : end;
                     }
-                    if (quoted) include_from_script(folder_of(path), name, out);
+                    if (quoted) include_from_script(folder_of(path), name, out, depth);
                 } else if (read_define(line, name, value, function_like)) {
                     if (!function_like) script_.script_macros.emplace(name, value);
                 }
@@ -150,14 +155,25 @@ class loader {
     }
 
  private:
-    void include_from_script(const std::string& folder, const std::string& name, std::string& out) {
+    // Whether a file `depth` includes below the script may still be read; records the refusal
+    // of the first one that may not.
+    bool within_depth(int depth, const std::string& path) {
+        if (depth <= include_depth_limit) return true;
+        if (script_.nesting_error.empty())
+            script_.nesting_error = "includes are nested more than " + std::to_string(include_depth_limit) +
+                                    " levels deep at " + path;
+        return false;
+    }
+
+    void include_from_script(const std::string& folder, const std::string& name, std::string& out, int depth) {
         if (is_platform_header(name)) return;
         const std::string path = resolve_path(folder, name);
         if (is_resource_file(name)) {
             // The included text follows the #include line, which the reader drops, and ends with
             // an empty line: a statement of either file never runs on into the other.
             if (seen_resource_files_.count(path_key(path)) != 0 || !fs::exists(path) || fs::is_folder(path)) return;
-            if (!load_resource_file(path, out, false)) {
+            if (!within_depth(depth + 1, path)) return;
+            if (!load_resource_file(path, out, false, depth + 1)) {
                 seen_resource_files_.insert(path_key(path));
                 script_.unreadable.push_back(path);
                 return;
@@ -171,13 +187,14 @@ class loader {
         if (!listed_headers_.insert(key).second) return;
         script_.headers.push_back(script_header{name, found ? path : std::string()});
         if (found)
-            read_header(path);
+            read_header(path, depth + 1);
         else
             script_.headers_complete = false;
     }
 
-    void read_header(const std::string& path) {
+    void read_header(const std::string& path, int depth) {
         if (!read_headers_.insert(path_key(path)).second) return;
+        if (!within_depth(depth, path)) return;
         std::string text;
         if (!fs::read_text(path, text)) {
             script_.headers_complete = false;
@@ -197,7 +214,7 @@ class loader {
                        is_header_file(name)) {
                 const std::string included = resolve_path(folder_of(path), name);
                 if (fs::exists(included) && !fs::is_folder(included))
-                    read_header(included);
+                    read_header(included, depth + 1);
                 else
                     script_.headers_complete = false;
             }
@@ -219,22 +236,39 @@ bool is_plain_name(const std::string& text) {
     return true;
 }
 
-bool evaluate_text(const loaded_script& script, const std::string& text, int depth, std::string& scratch,
+// Macros expanded within macros beyond this are taken as unknown (a macro defined by itself
+// ends here too).
+constexpr int macro_depth_limit = 32;
+// Parentheses and unary operators open nested levels of the evaluator, over all the macros
+// being expanded together: beyond this the expression is refused, before the recursion can use
+// up the stack of the thread that evaluates it (about 8 frames of under 100 bytes each per
+// level; a Windows thread may have no more than 1 MB).
+constexpr int nesting_limit = 256;
+
+// What one evaluation shares over all its levels. `scratch` holds a name while it is looked
+// up; one buffer serves every level.
+struct evaluation {
+    std::string scratch;
+    int nesting = 0;
+    bool too_deep = false;
+};
+
+bool evaluate_text(const loaded_script& script, const std::string& text, int depth, evaluation& state,
                    long long& value);
 
 // The value of a name: its macro's (the headers', then the scripts'), or IDC_STATIC's; the
 // place the macro was found in.
-bool name_value(const loaded_script& script, const std::string& name, int depth, std::string& scratch,
+bool name_value(const loaded_script& script, const std::string& name, int depth, evaluation& state,
                 long long& value, symbol_place& place) {
     auto found = script.header_macros.find(name);
     if (found != script.header_macros.end()) {
         place = symbol_place::header;
-        return evaluate_text(script, found->second, depth + 1, scratch, value);
+        return evaluate_text(script, found->second, depth + 1, state, value);
     }
     found = script.script_macros.find(name);
     if (found != script.script_macros.end()) {
         place = symbol_place::script_only;
-        return evaluate_text(script, found->second, depth + 1, scratch, value);
+        return evaluate_text(script, found->second, depth + 1, state, value);
     }
     place = symbol_place::nowhere;
     // The one platform identifier projects define their controls by.
@@ -245,15 +279,14 @@ bool name_value(const loaded_script& script, const std::string& name, int depth,
     return false;
 }
 
-// A small recursive-descent evaluator over the macro tables. `scratch` holds a name while it
-// is looked up; one buffer serves every level.
+// A small recursive-descent evaluator over the macro tables.
 class evaluator {
  public:
-    evaluator(const loaded_script& script, const std::string& text, int depth, std::string& scratch)
-        : script_(script), text_(text), depth_(depth), scratch_(scratch) {}
+    evaluator(const loaded_script& script, const std::string& text, int depth, evaluation& state)
+        : script_(script), text_(text), depth_(depth), state_(state) {}
 
     bool evaluate(long long& value) {
-        if (depth_ > 32) return false;
+        if (depth_ > macro_depth_limit) return false;
         // Most macros are a number alone.
         if (!text_.empty() && is_digit(text_[0])) {
             if (number(value) && at_ == text_.size()) return true;
@@ -266,6 +299,22 @@ class evaluator {
 
  private:
     static bool is_digit(char c) { return c >= '0' && c <= '9'; }
+    // Counts one level more while it lives; `entered` is false when that is one too many.
+    class level {
+     public:
+        explicit level(evaluation& state) : state_(state) {
+            entered_ = ++state_.nesting <= nesting_limit;
+            if (!entered_) state_.too_deep = true;
+        }
+        ~level() { --state_.nesting; }
+        level(const level&) = delete;
+        level& operator=(const level&) = delete;
+        bool entered() const { return entered_; }
+
+     private:
+        evaluation& state_;
+        bool entered_;
+    };
     void skip_space() {
         while (at_ < text_.size() && is_space(text_[at_])) ++at_;
     }
@@ -337,6 +386,8 @@ class evaluator {
         return true;
     }
     bool unary(long long& value) {
+        const level nested(state_);
+        if (!nested.entered()) return false;
         if (take("-")) {
             if (!unary(value)) return false;
             value = -value;
@@ -362,9 +413,9 @@ class evaluator {
         if (is_name_start(text_[at_])) {
             const std::size_t start = at_;
             while (at_ < text_.size() && is_name_char(text_[at_])) ++at_;
-            scratch_.assign(text_, start, at_ - start);
+            state_.scratch.assign(text_, start, at_ - start);
             symbol_place place = symbol_place::nowhere;
-            return name_value(script_, scratch_, depth_, scratch_, value, place);
+            return name_value(script_, state_.scratch, depth_, state_, value, place);
         }
         return false;
     }
@@ -397,13 +448,13 @@ class evaluator {
     const loaded_script& script_;
     const std::string& text_;
     int depth_;
-    std::string& scratch_;
+    evaluation& state_;
     std::size_t at_ = 0;
 };
 
-bool evaluate_text(const loaded_script& script, const std::string& text, int depth, std::string& scratch,
+bool evaluate_text(const loaded_script& script, const std::string& text, int depth, evaluation& state,
                    long long& value) {
-    return evaluator(script, text, depth, scratch).evaluate(value);
+    return evaluator(script, text, depth, state).evaluate(value);
 }
 
 bool is_absolute(const std::string& path) {
@@ -446,20 +497,29 @@ bool is_header_macro(const loaded_script& script, const std::string& name) {
 }
 
 bool integer_value(const loaded_script& script, const std::string& expression, long long& value) {
-    std::string scratch;
-    if (is_plain_name(expression)) {
-        symbol_place place = symbol_place::nowhere;
-        return name_value(script, expression, 0, scratch, value, place);
-    }
-    return evaluate_text(script, expression, 0, scratch, value);
+    symbol_place place = symbol_place::nowhere;
+    bool too_deep = false;
+    return integer_value(script, expression, value, place, too_deep);
 }
 
 bool integer_value(const loaded_script& script, const std::string& expression, long long& value,
                    symbol_place& place) {
-    std::string scratch;
-    if (is_plain_name(expression)) return name_value(script, expression, 0, scratch, value, place);
-    place = place_of(script, expression);
-    return evaluate_text(script, expression, 0, scratch, value);
+    bool too_deep = false;
+    return integer_value(script, expression, value, place, too_deep);
+}
+
+bool integer_value(const loaded_script& script, const std::string& expression, long long& value,
+                   symbol_place& place, bool& too_deep) {
+    evaluation state;
+    bool known = false;
+    if (is_plain_name(expression)) {
+        known = name_value(script, expression, 0, state, value, place);
+    } else {
+        place = place_of(script, expression);
+        known = evaluate_text(script, expression, 0, state, value);
+    }
+    too_deep = state.too_deep;
+    return known && !too_deep;
 }
 
 std::string folder_of(const std::string& path) {

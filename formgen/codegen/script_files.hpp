@@ -36,6 +36,9 @@ struct loaded_script {
     // Included files that are there but could not be read now (held by a program that saves
     // them, say): the text is not the script as its author wrote it.
     std::vector<std::string> unreadable;
+    // Set when includes are nested deeper than the reader follows them (the files below that
+    // depth are left out): what went wrong, naming the first file not read.
+    std::string nesting_error;
 };
 
 // False when the main script cannot be read. Included files that are not there are left out;
@@ -57,6 +60,10 @@ bool integer_value(const loaded_script& script, const std::string& expression, l
 // The same, with place_of(script, expression) besides (for a name, from the same lookup).
 bool integer_value(const loaded_script& script, const std::string& expression, long long& value,
                    symbol_place& place);
+// The same; `too_deep` tells a value refused because its parentheses and unary operators,
+// over all the macros it expands, nest more than 256 levels deep.
+bool integer_value(const loaded_script& script, const std::string& expression, long long& value,
+                   symbol_place& place, bool& too_deep);
 
 // Lexical path helpers on generic paths (forward slashes).
 std::string folder_of(const std::string& path);

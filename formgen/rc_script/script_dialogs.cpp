@@ -171,6 +171,8 @@ public:
     dialog_parser(text_store& store, std::vector<detail::packed_statement>& statements) : store_(store), statements_(statements) {}
 
     std::vector<definition>& definitions() { return definitions_; }
+    // A block is open, or a header still waits for the BEGIN of its block.
+    bool inside_block() const { return depth_ != 0 || expecting_begin_; }
 
     void line(std::string_view text, bool in_text) {
         if (expecting_begin_) {
@@ -358,6 +360,10 @@ script_dialogs::script_dialogs(std::string text) : storage_(std::make_unique<sto
     dialog_parser parser(storage_->store, storage_->statements);
     detail::script_lines<dialog_parser> walk(parser);
     walk.walk(storage_->text);
+    if (parser.inside_block())
+        ending_ = ending::inside_block;
+    else if (walk.ends_unfinished())
+        ending_ = ending::inside_statement;
 
     // One dialog per name, the last definition of each; sorted once.
     std::vector<definition>& definitions = parser.definitions();

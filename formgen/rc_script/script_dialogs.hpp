@@ -74,6 +74,11 @@ public:
     script_dialogs& operator=(script_dialogs&&) noexcept;
 
     const std::vector<script_dialog>& dialogs() const { return dialogs_; }
+    // How the text ends: after its last block closed and its last statement ended, or cut
+    // short (as a file caught while an editor writes it), where the dialogs read may have lost
+    // statements.
+    enum class ending { complete, inside_block, inside_statement };
+    ending end_of_text() const { return ending_; }
     // nullptr when the script has no dialog of that name.
     const script_dialog* find(std::string_view name) const;
 
@@ -82,6 +87,7 @@ public:
 private:
     std::unique_ptr<storage> storage_;
     std::vector<script_dialog> dialogs_;
+    ending ending_ = ending::complete;
 };
 
 }  // namespace formgen

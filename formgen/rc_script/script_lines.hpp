@@ -148,7 +148,12 @@ public:
             }
         });
         finish_statement();
+        ends_in_comment_ = in_block_comment;
     }
+
+    // After the walk: whether the text ends in the middle of a statement (its last line ends in
+    // a comma, an operator or NOT) or of a block comment, as a text cut short does.
+    bool ends_unfinished() const { return !starts_new_line_ || ends_in_comment_; }
 
 private:
     // One line after comment stripping; `may_hold_braces` is false when the line surely holds none.
@@ -266,6 +271,7 @@ private:
     int string_table_count_ = 0;
     int popup_count_ = 0;
     bool starts_new_line_ = true;
+    bool ends_in_comment_ = false;
 };
 
 }  // namespace formgen::detail

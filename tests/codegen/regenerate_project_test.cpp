@@ -381,6 +381,51 @@ TEST(regenerate_project, leaves_the_files_of_a_form_without_its_dialog_untouched
     EXPECT_NE(text_of(about + ".hpp"), "");
 }
 
+// A script caught while an editor writes it (the first part saved, the rest not yet) is not
+// generated from: forms made from it would lose controls. Once the rest is there, it is.
+TEST(regenerate_project, writes_nothing_from_a_script_cut_short_then_writes_from_the_whole_one) {
+    const std::string whole = with_help_button();
+    const std::string help_line = "PUSHBUTTON      \"Help\",";
+    const struct {
+        const char* where;
+        std::string text;
+        const char* message;
+    } cuts[] = {
+        {"inside the about box's block", whole.substr(0, whole.find(help_line)), "ends inside a block"},
+        {"in a dialog statement, after a comma", whole.substr(0, whole.find(help_line) + help_line.size()),
+         "ends inside a block"},
+        {"in a statement between blocks", whole + "LANGUAGE LANG_ENGLISH,", "in the middle of a statement"},
+        {"before the block's BEGIN", whole.substr(0, whole.find("CAPTION")), "ends inside a block"},
+        {"before the last END", whole.substr(0, whole.rfind("END")), "ends inside a block"},
+        {"in a block comment", whole + "/* a note\nthat goes on", "in the middle of a statement"},
+    };
+    for (const auto& cut : cuts) {
+        project_fixture project("regenerate_cut_short", two_dialogs_rc);
+        const std::string about = project.declare("about", "IDD_ABOUTBOX");
+        project.declare("main", "IDD_MAIN");
+        ASSERT_EQ(regenerate_project(project.slot).status, generation_status::done) << cut.where;
+        const folder_state before = state_of(project.folder.path());
+        project.folder.write("p.rc", cut.text);
+        const folder_state cut_state = state_of(project.folder.path());
+
+        const generation_report report = regenerate_project(project.slot);
+        EXPECT_EQ(report.status, generation_status::failed) << cut.where;
+        EXPECT_EQ(report.message_file, project.slot.resource_script) << cut.where;
+        EXPECT_NE(report.message.find(cut.message), std::string::npos) << cut.where << ": " << report.message;
+        EXPECT_TRUE(report.files.empty()) << cut.where;
+        ASSERT_EQ(report.blocked.size(), 1u) << cut.where;
+        EXPECT_EQ(report.blocked[0].path, project.slot.resource_script);
+        EXPECT_EQ(report.blocked[0].need, blocked_need::changed);
+        EXPECT_EQ(state_of(project.folder.path()), cut_state) << cut.where;
+        EXPECT_EQ(before.bytes.at("about_form_resource.h"), cut_state.bytes.at("about_form_resource.h"));
+
+        project.folder.write("p.rc", whole);
+        const generation_report rest = regenerate_project(project.slot);
+        EXPECT_EQ(rest.status, generation_status::done) << cut.where << ": " << rest.message;
+        EXPECT_NE(text_of(about).find("help"), std::string::npos) << cut.where;
+    }
+}
+
 // Any template missing: nothing of the project is written in that run.
 TEST(regenerate_project, writes_nothing_when_a_template_cannot_be_read) {
     for (const char* missing : {"events.orvo.hpp", "form.orvo.hpp", "form_impl.orvo.hpp"}) {

@@ -7,6 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <pthread.h>
+#endif
+
 namespace formgen {
 namespace {
 
@@ -100,6 +108,131 @@ TEST(integer_value, evaluates_literals_names_and_simple_expressions) {
         if (c.known) {
             EXPECT_EQ(value, c.value) << c.expression;
         }
+    }
+}
+
+// Runs `work` on a thread of its own whose stack holds `bytes`: the deepest recursion the
+// reader allows must fit well within the smallest stack a thread that reads a script may have
+// (1 MB, the default of programs linked by the Microsoft linker; MinGW's is 2 MB).
+void run_on_stack_of(std::size_t bytes, const std::function<void()>& work) {
+#ifdef _WIN32
+    struct call {
+        static DWORD WINAPI run(void* work) {
+            (*static_cast<const std::function<void()>*>(work))();
+            return 0;
+        }
+    };
+    HANDLE thread = CreateThread(nullptr, bytes, &call::run, const_cast<std::function<void()>*>(&work),
+                                 STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    ASSERT_NE(thread, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+#else
+    struct call {
+        static void* run(void* work) {
+            (*static_cast<const std::function<void()>*>(work))();
+            return nullptr;
+        }
+    };
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, bytes), 0);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attributes, &call::run, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+#endif
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FORMGEN_TEST_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(FORMGEN_TEST_ADDRESS_SANITIZER)
+constexpr std::size_t small_stack = 1024 * 1024;   // the sanitizer's frames are several times larger
+#else
+constexpr std::size_t small_stack = 256 * 1024;
+#endif
+
+std::string nested(int levels, const std::string& inner) {
+    return std::string(static_cast<std::size_t>(levels), '(') + inner + std::string(static_cast<std::size_t>(levels), ')');
+}
+
+TEST(integer_value, refuses_parentheses_and_operators_nested_too_deep_without_using_up_the_stack) {
+    loaded_script script;
+    // 32 macros, each of 7 levels within the one before: 224 levels in all, within the limit.
+    for (int i = 0; i < 32; ++i)
+        script.header_macros["IDC_M" + std::to_string(i)] =
+            nested(6, i == 31 ? "5" : "IDC_M" + std::to_string(i + 1) + " + 0");
+    script.header_macros["IDC_DEEP_CHAIN"] = nested(40, "IDC_M0");   // 264 levels over the macros
+    script.header_macros["IDC_AT_LIMIT"] = nested(255, "7");
+    script.header_macros["IDC_PAST_LIMIT"] = nested(256, "7");
+    script.header_macros["IDC_HUGE"] = nested(200000, "1");
+    script.header_macros["IDC_NEGATIONS"] = std::string(100000, '-') + "1";
+    script.header_macros["IDC_COMPLEMENTS"] = std::string(100000, '~') + "1";
+    const struct {
+        const char* name;
+        bool known;
+        long long value;
+        bool too_deep;
+    } cases[] = {
+        {"IDC_M0", true, 5, false},          {"IDC_AT_LIMIT", true, 7, false},
+        {"IDC_DEEP_CHAIN", false, 0, true},  {"IDC_PAST_LIMIT", false, 0, true},
+        {"IDC_HUGE", false, 0, true},        {"IDC_NEGATIONS", false, 0, true},
+        {"IDC_COMPLEMENTS", false, 0, true},
+    };
+    run_on_stack_of(small_stack, [&] {
+        for (const auto& c : cases) {
+            long long value = 0;
+            symbol_place place = symbol_place::nowhere;
+            bool too_deep = false;
+            EXPECT_EQ(integer_value(script, c.name, value, place, too_deep), c.known) << c.name;
+            EXPECT_EQ(too_deep, c.too_deep) << c.name;
+            if (c.known) {
+                EXPECT_EQ(value, c.value) << c.name;
+            }
+        }
+    });
+}
+
+TEST(load_script, refuses_includes_nested_more_than_a_hundred_levels_deep) {
+    scratch_folder folder("script_files_deep_includes");
+    // A chain of resource files and a chain of headers, each one file after another.
+    const auto chain = [&](const std::string& stem, const std::string& extension, int files) {
+        for (int i = 1; i <= files; ++i) {
+            const std::string next = i < files ? "#include \"" + stem + std::to_string(i + 1) + extension + "\"\n" : "";
+            folder.write(stem + std::to_string(i) + extension,
+                         next + "#define " + stem + "_" + std::to_string(i) + " " + std::to_string(i) + "\n");
+        }
+    };
+    chain("at", ".rc2", 100);
+    chain("past", ".rc2", 130);
+    chain("hat", ".h", 100);
+    chain("hpast", ".h", 130);
+    const struct {
+        const char* first;
+        const char* deepest_macro;
+        const char* refused_file;   // empty: read whole
+    } cases[] = {
+        {"at1.rc2", "at_100", ""},
+        {"past1.rc2", "past_100", "past101.rc2"},
+        {"hat1.h", "hat_100", ""},
+        {"hpast1.h", "hpast_100", "hpast101.h"},
+    };
+    for (const auto& c : cases) {
+        const std::string main = folder.write("p.rc", std::string("#include \"") + c.first + "\"\n" + dialog("IDD_A", "1"));
+        run_on_stack_of(small_stack, [&] {
+            loaded_script script;
+            ASSERT_TRUE(load_script(main, script)) << c.first;
+            EXPECT_NE(place_of(script, c.deepest_macro), symbol_place::nowhere) << c.first;
+            if (*c.refused_file == 0) {
+                EXPECT_EQ(script.nesting_error, "") << c.first;
+            } else {
+                EXPECT_EQ(script.nesting_error, "includes are nested more than 100 levels deep at " + folder.path() +
+                                                    "/" + c.refused_file);
+            }
+        });
     }
 }
 
