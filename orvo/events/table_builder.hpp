@@ -1,0 +1,58 @@
+// The table builder shared by the files that hold the message-to-event tables: each file
+// fills its window kinds into one table_builder, and build_event_tables (event_tables.cpp)
+// merges the result into the registry. Internal to the library.
+//
+// The tables are split over several files (window kinds, control notifications, control
+// bindings) because every event type instantiates its own creation, binding and handler
+// machinery: in one file, an unoptimised 64-bit build gave an object whose section-name table
+// passed what the COFF assembler can address.
+#pragma once
+
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <typeindex>
+
+#include "orvo/events/event_registry.hpp"
+
+namespace orvo {
+namespace detail {
+
+using kinds_map = std::map<std::shared_ptr<window_id::info_base>, kind_entry, window_id::kind_order>;
+using bindings_map = std::map<std::type_index, std::shared_ptr<call_event_handler_base>>;
+
+struct table_builder {
+  kinds_map kinds;
+  bindings_map bindings;
+
+  template <class C>
+  kind_entry& kind() {
+    std::shared_ptr<window_id::info_base> id = std::make_shared<window_id::info<C>>();
+    return kinds[id];
+  }
+
+  template <class E>
+  static void messages(kind_entry& k, std::initializer_list<int> ids) {
+    for (int id : ids) k.message_events[id] = std::make_shared<create_event<E>>();
+  }
+  template <class E>
+  static void notifications(kind_entry& k, std::initializer_list<int> codes) {
+    for (int code : codes) k.notification_events[code] = std::make_shared<create_event<E>>();
+  }
+
+  // The binding of E (its list lives in the C object) and the default handler H::on_<event>.
+  template <class C, class H, class E>
+  void bind(kind_entry& k, void (H::*default_handler)(const E&)) {
+    bindings.emplace(std::type_index(typeid(E)), std::make_shared<call_event_handler<C, E>>());
+    k.default_handlers.push_back(std::make_shared<add_default_event_handler<H, E>>(default_handler));
+  }
+};
+
+// Each fills its part of the tables.
+void window_top_tables(table_builder& b);
+void window_top_bindings(table_builder& b);
+void control_tables(table_builder& b);
+void control_bindings(table_builder& b);
+
+}  // namespace detail
+}  // namespace orvo
