@@ -4,9 +4,12 @@
 #   bin/orvo_templates/       the templates: formgen.dll and formgen-cli find them beside themselves
 #   bin/host/formgen-cli      cross builds: the generator for the build machine (formgen_add_forms)
 #   include/orvo/             the library's headers;  lib/liborvo.a, lib/libformgen.dll.a
+#                             (liborvo.a without debug sections unless the build is Debug:
+#                             the build tree's lib/liborvo.a keeps them)
 #   lib/cmake/formgen/        formgen-config.cmake: targets orvo::orvo, formgen::formgen-cli,
 #                             formgen::formgen, and the functions formgen_add_forms and
-#                             orvo_add_manifest (its manifests in manifests/)
+#                             orvo_add_manifest (its manifests in manifests/); toolchains/ the
+#                             MinGW toolchain files of this project (cross builds from Linux)
 include(CMakePackageConfigHelpers)
 set(FORMGEN_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/formgen")
 
@@ -22,6 +25,20 @@ if(TARGET formwatch)
 endif()
 if(TARGET orvo)
   install(TARGETS orvo EXPORT orvo-targets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  # Outside Debug builds the installed library carries no debug information: it went into
+  # every program linked with it (a 2.5 MB Release program was 37 MB) and tripled its link
+  # time. The library in the build tree keeps it, as the deliverables' debug files do.
+  if(CMAKE_OBJCOPY AND NOT MSVC)
+    install(CODE "
+      if(NOT CMAKE_INSTALL_CONFIG_NAME STREQUAL \"Debug\")
+        set(library \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:orvo>\")
+        message(STATUS \"Removing the debug sections of \${library}\")
+        execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --strip-debug \"\${library}\" RESULT_VARIABLE failed)
+        if(failed)
+          message(FATAL_ERROR \"could not strip \${library}\")
+        endif()
+      endif()")
+  endif()
   install(DIRECTORY "${PROJECT_SOURCE_DIR}/orvo/" DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvo
           FILES_MATCHING PATTERN "*.hpp" PATTERN "*.h")
   install(EXPORT orvo-targets NAMESPACE orvo:: DESTINATION ${FORMGEN_PACKAGE_DIR})
@@ -45,3 +62,7 @@ install(FILES "${PROJECT_BINARY_DIR}/package/formgen-config.cmake"
               "${PROJECT_SOURCE_DIR}/cmake/orvo_manifest.cmake"
         DESTINATION ${FORMGEN_PACKAGE_DIR})
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/cmake/manifests" DESTINATION ${FORMGEN_PACKAGE_DIR})
+# The toolchain files a cross build from Linux takes (-DCMAKE_TOOLCHAIN_FILE=...): the ones
+# this package was built with.
+install(FILES "${PROJECT_SOURCE_DIR}/cmake/mingw-i686.cmake" "${PROJECT_SOURCE_DIR}/cmake/mingw-x86_64.cmake"
+        DESTINATION ${FORMGEN_PACKAGE_DIR}/toolchains)

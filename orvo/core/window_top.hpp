@@ -9,6 +9,12 @@
 
 #include <windows.h>
 
+// orvo takes the Windows version the program builds for (the toolchain's default unless the
+// program defines _WIN32_WINNT) and needs at least Windows Vista's interface.
+#if defined(_WIN32_WINNT) && _WIN32_WINNT < 0x0600
+#error "orvo needs _WIN32_WINNT 0x0600 (Windows Vista) or later"
+#endif
+
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -7,7 +7,12 @@
 #   MODE fetchcontent  it takes an archive of the repository's sources with FetchContent
 #   MODE package       BUILD_TREE is installed into a prefix, and it uses find_package(formgen)
 # The program gets its application manifest from orvo_add_manifest, which comes along in each
-# mode: the built greeter.exe must carry the UTF-8 code page and the common controls 6.
+# mode: the built greeter.exe must carry the UTF-8 code page, the common controls 6 and the
+# per-monitor dpi awareness it asks for. From the sources, the build makes only what the
+# program uses (neither formgen.dll nor formwatch.exe), and a program that brings a manifest
+# of its own as well fails to configure, naming it. In package mode the project is configured
+# with the toolchain file installed with the package, and the installed liborvo.a has no debug
+# sections (the build is not Debug); the Release program's size is printed.
 # The project then edits its resource script, one build after each edit:
 #   - a control added: the form header and the program are rebuilt, and nothing is left to do;
 #   - (Ninja) a caption changed: no form header changes, so the source is not recompiled;
@@ -50,7 +55,10 @@ case $mode in
       || { cat "$work/install.log"; fatal "cmake --install $build_tree failed"; }
     # A cross toolchain looks for packages below its own root only (CMAKE_FIND_ROOT_PATH),
     # so the package's folder is named directly, as a cross-building user does.
-    arguments+=("-Dformgen_DIR=$prefix/lib/cmake/formgen") ;;
+    arguments+=("-Dformgen_DIR=$prefix/lib/cmake/formgen")
+    installed_toolchain="$prefix/lib/cmake/formgen/toolchains/$(basename "$toolchain")"
+    [ -f "$installed_toolchain" ] || fatal "the package lacks the toolchain file $(basename "$toolchain")"
+    arguments[2]="-DCMAKE_TOOLCHAIN_FILE=$installed_toolchain" ;;
   *) fatal "unknown mode $mode" ;;
 esac
 cmake -S "$project" -B "$build" "${arguments[@]}" >"$work/configure.log" 2>&1 \
@@ -72,6 +80,22 @@ grep -q 'class greeter' "$form" || fail "the form header was not generated: $(he
 grep -q 'greet_button' "$form" || fail "the form header has no member for the Greet button"
 cmake "-DCASES=$program=utf8+cc6" -P "$repository/tests/formwatch/check_manifests.cmake" >"$work/manifest.log" 2>&1 \
   || { cat "$work/manifest.log"; fail "greeter.exe lacks the manifest orvo_add_manifest gives"; }
+grep -q 'PerMonitorV2' "$program" || fail "greeter.exe lacks the dpi awareness it asked for"
+objdump=$(sed -n 's/^CMAKE_OBJDUMP:FILEPATH=//p' "$build/CMakeCache.txt")
+echo "greeter.exe (Release): $(stat -c %s "$program") bytes"
+case $mode in
+  subdirectory|fetchcontent)
+    unasked=$(find "$build" -name formwatch.exe -o -name formgen.dll)
+    [ -z "$unasked" ] || fail "the build made what the program does not use: $unasked" ;;
+  package)
+    library="$prefix/lib/liborvo.a"
+    if [ ! -f "$library" ] || [ -z "$objdump" ]; then
+      fail "no installed liborvo.a ($library) or no objdump ($objdump)"
+    elif "$objdump" -h "$library" | grep -q '\.debug_'; then
+      fail "the installed liborvo.a carries debug sections"
+    fi
+    echo "installed liborvo.a: $(stat -c %s "$library") bytes" ;;
+esac
 
 build_once again
 [ $status -eq 0 ] || fail "a build with nothing changed failed"
@@ -146,6 +170,21 @@ if [ "$mode" = package ]; then
     grep -q '// from the installed template' "$form" \
       || fail "the installed formgen-cli did not generate from the installed templates"
     cp "$work/form.orvo.hpp.original" "$template"
+  fi
+fi
+
+if [ "$mode" = subdirectory ]; then
+  # The program's resource script brings a manifest of its own: orvo_add_manifest refuses.
+  conflict="$work/conflict"
+  cp -r "$repository/tests/outside/app" "$conflict"
+  cp "$repository/cmake/manifests/common_controls.manifest" "$conflict/own.manifest"
+  printf '\n1 24 "own.manifest"\n' >>"$conflict/greeter.rc"
+  if cmake -S "$conflict" -B "$conflict/build" "${arguments[@]}" >"$work/conflict.log" 2>&1; then
+    fail "a program with a manifest of its own configured with orvo_add_manifest as well"
+  else
+    # CMake wraps the message's lines.
+    tr -s ' \n' '  ' <"$work/conflict.log" | grep -q 'greeter.rc gives the program a manifest of its own' \
+      || { cat "$work/conflict.log"; fail "the configure error does not name the program's own manifest"; }
   fi
 fi
 

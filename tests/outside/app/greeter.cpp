@@ -21,6 +21,8 @@ public:
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+    // Declared for Windows 10 (_WIN32_WINNT 0x0A00); the manifest has set it already.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     try {
         orvo::wnd<orvo::window_top> window = orvo::new_<greeter_window>(orvo::wnd_init());
         const orvo::ev::destroy until_destroyed;
