@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 #include <cctype>
 #include <string_view>
 
@@ -97,7 +98,7 @@ void skip_form(const form_source& source, const std::string& reason, generation_
 // Brings the form file and its companion up to date together: the files whose text differs
 // are replaced in one step, all or none.
 void update_form(const form_source& source, std::string_view header, std::string_view impl,
-                 generation_mode mode, generation_report& report) {
+                 generation_mode mode, std::set<std::string>& swept, generation_report& report) {
     const std::string* paths[] = {&source.form_file, &source.impl_file};
     const std::string_view* texts[] = {&header, &impl};
     bool differs[2];
@@ -106,6 +107,12 @@ void update_form(const form_source& source, std::string_view header, std::string
         // The form file as the search for forms read it; the companion, compared as it is read.
         differs[i] = i == 0 ? source.form_text != *texts[i] : !fs::text_equals(*paths[i], *texts[i]);
         if (differs[i] && mode == generation_mode::write) changes.push_back({*paths[i], *texts[i]});
+    }
+    // A folder about to be written gets rid of the temporaries that runs killed while they
+    // wrote it left behind, once per generation.
+    if (!changes.empty()) {
+        const std::string folder = source.form_file.substr(0, source.form_file.find_last_of('/') + 1);
+        if (swept.insert(folder).second) fs::remove_stale_temporaries(folder);
     }
     fs::replace_failure failure;
     if (!changes.empty() && !fs::write_texts(changes, failure)) {
@@ -200,6 +207,7 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
 
     // The two texts of each form, built in buffers that keep their size from form to form.
     text_buffer header, impl;
+    std::set<std::string> swept;
     for (const form_source& source : sources) {
         if (!has_dialog(index, source.dialog_id)) {
             const std::string reason = "the script has no dialog " + source.dialog_id;
@@ -225,7 +233,7 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
             continue;
         }
         emit_form_impl(loaded.impl, model, loaded.events, impl);
-        update_form(source, header.view(), impl.view(), mode, report);
+        update_form(source, header.view(), impl.view(), mode, swept, report);
     }
     return report;
 }

@@ -76,7 +76,8 @@ struct replace_failure {
     std::vector<kept_backup> kept;   // empty unless a rollback failed
 };
 
-// Replaces every file with its bytes, or none of them. First every target is checked (not
+// Replaces every file with its bytes, or none of them. A target that is a symbolic link is
+// written through: the file it points to gets the bytes, the link stays. First every target is checked (not
 // read-only, not held by another program, a file or absent), then every new text is written
 // to a temporary file with a short name in the target's folder, then the temporaries replace
 // the targets in order; when a replacement fails, the targets replaced before it get their
@@ -86,6 +87,11 @@ struct replace_failure {
 // failed in `failure`, when a file could not be replaced; then nothing was replaced, unless
 // failure.kept names the targets that were.
 bool replace_files(const std::vector<file_replacement>& files, replace_failure& failure);
+
+// Removes the temporaries that replace_files runs killed before their end (of this or any
+// earlier process) left in the folder: the files named like its temporaries that no running
+// replacement holds. Returns how many went.
+int remove_stale_temporaries(const std::string& folder);
 
 // Whether `replace_files` would find the file replaceable now (its check, without waiting
 // for a program that holds the file, and without writing): an absent file counts as replaceable.

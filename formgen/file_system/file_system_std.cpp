@@ -3,12 +3,18 @@
 #include "formgen/file_system/stream_io.hpp"
 
 #include <atomic>
+#include <cctype>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +51,8 @@ int create_temporary(const std::string& target, std::string& path) {
         const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (file >= 0) {
             ::fchmod(file, mode);   // not narrowed by the umask
+            // Held while it lives: remove_stale_temporaries takes only those nobody holds.
+            ::flock(file, LOCK_EX);
             return file;
         }
         if (errno != EEXIST) break;
@@ -68,15 +76,16 @@ bool write_all(int handle, std::string_view bytes, bool crlf) {
     });
 }
 
-// The bytes in a new temporary beside `target`; its path in `temporary`, empty on failure.
-// With `times` (access and modification), the temporary gets those.
+// The bytes in a new temporary beside `target`, left open (and locked) in `handle` until it
+// has replaced its target; its path in `temporary`, empty on failure. With `times` (access
+// and modification), the temporary gets those.
 bool write_temporary(const std::string& target, std::string_view bytes, bool crlf, std::string& temporary,
-                     const struct timespec* times = nullptr) {
-    const int handle = create_temporary(target, temporary);
+                     int& handle, const struct timespec* times = nullptr) {
+    handle = create_temporary(target, temporary);
     if (handle < 0) return false;
-    const bool written = write_all(handle, bytes, crlf) && (!times || ::futimens(handle, times) == 0);
-    const bool closed = ::close(handle) == 0;
-    if (written && closed) return true;
+    if (write_all(handle, bytes, crlf) && (!times || ::futimens(handle, times) == 0)) return true;
+    ::close(handle);
+    handle = -1;
     ::unlink(temporary.c_str());
     temporary.clear();
     return false;
@@ -217,35 +226,62 @@ replace_error replaceable(const std::string& path) {
 
 bool readable(const std::string& path) { return detail::file_reader(path).is_open(); }
 
-bool replace_files(const std::vector<file_replacement>& files, replace_failure& failure) {
+bool replace_files(const std::vector<file_replacement>& requested, replace_failure& failure) {
     failure = replace_failure();
-    for (const file_replacement& file : files) {
+    // The files written: each requested one, or the file its symbolic link points to (a link is
+    // written through: renaming over it would turn it into a file of its own and leave the file
+    // it points to with the old text).
+    std::vector<file_replacement> files = requested;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        file_replacement& file = files[i];
+        struct stat link;
+        if (!file.path.empty() && ::lstat(file.path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            char* reached = ::realpath(file.path.c_str(), nullptr);
+            if (!reached) {
+                // A link to nothing: what it would be made to point to is not guessed.
+                failure = {file.path, replace_error::not_a_file, {}};
+                return false;
+            }
+            file.path = reached;
+            std::free(reached);
+        }
         const replace_error error = replaceable(file.path);
         if (error != replace_error::none) {
-            failure = {file.path, error, {}};
+            failure = {requested[i].path, error, {}};
             return false;
         }
     }
     const std::size_t count = files.size();
+    // What went wrong, named by the paths the caller gave.
+    const auto fail = [&](std::size_t i, replace_error error) {
+        failure.path = requested[i].path;
+        failure.error = error;
+        for (kept_backup& kept : failure.kept)
+            for (std::size_t j = 0; j < count; ++j)
+                if (kept.target == files[j].path) kept.target = requested[j].path;
+        return false;
+    };
     std::vector<std::string> temporaries(count);
+    std::vector<int> handles(count, -1);
     std::vector<old_file> previous(count);
     std::vector<bool> existed(count, false);
     const auto remove_leftovers = [&] {
-        for (const std::string& leftover : temporaries)
-            if (!leftover.empty()) ::unlink(leftover.c_str());
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!temporaries[i].empty()) ::unlink(temporaries[i].c_str());
+            if (handles[i] >= 0) ::close(handles[i]);
+            handles[i] = -1;
+        }
     };
     for (std::size_t i = 0; i < count; ++i) {
-        if (!write_temporary(files[i].path, files[i].bytes, files[i].crlf, temporaries[i])) {
-            failure = {files[i].path, replace_error::cannot_write, {}};
+        if (!write_temporary(files[i].path, files[i].bytes, files[i].crlf, temporaries[i], handles[i])) {
             remove_leftovers();
-            return false;
+            return fail(i, replace_error::cannot_write);
         }
     }
     // The targets replaced so far get their old bytes and times back through a temporary of
-    // their own, or go again when they were new. The old bytes are read just before each
-    // replacement: a second link as the backup costs its own removal afterwards, which on ext4
-    // takes longer than reading the old file. A put-back that cannot be moved over its target
-    // stays beside it.
+    // their own, or go again when they were new. A second link as the backup costs its own
+    // removal afterwards, which on ext4 takes longer than reading the old file. A put-back that
+    // cannot be moved over its target stays beside it.
     const auto put_back = [&](std::size_t replaced) {
         for (std::size_t j = 0; j < replaced; ++j) {
             if (!existed[j]) {
@@ -253,9 +289,11 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
                 continue;
             }
             std::string restored;
-            if (write_temporary(files[j].path, previous[j].bytes, false, restored, previous[j].times)) {
+            int handle = -1;
+            if (write_temporary(files[j].path, previous[j].bytes, false, restored, handle, previous[j].times)) {
                 if (::rename(restored.c_str(), files[j].path.c_str()) != 0)
                     failure.kept.push_back({files[j].path, restored});
+                ::close(handle);
             } else if (!overwrite(files[j].path, previous[j])) {
                 // No temporary could be made now, nor the old bytes written back in place: only
                 // then are they gone, and the outcome says so.
@@ -263,24 +301,61 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
             }
         }
     };
+    // Everything a put-back needs is read before the first target is replaced, so that the
+    // renames follow one another with nothing in between: a process killed among them leaves
+    // a mixed set of old and new files only in that short stretch.
     for (std::size_t i = 0; i < count; ++i) {
         existed[i] = exists(files[i].path);
         if (existed[i] && i + 1 < count && !read_old_file(files[i].path, previous[i])) {
-            failure = {files[i].path, replace_error::cannot_write, {}};
-            put_back(i);
             remove_leftovers();
-            return false;
+            return fail(i, replace_error::cannot_write);
         }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
         if (::rename(temporaries[i].c_str(), files[i].path.c_str()) != 0) {
-            failure = {files[i].path, replace_error::cannot_write, {}};
             put_back(i);
             remove_leftovers();
-            return false;
+            return fail(i, replace_error::cannot_write);
         }
         temporaries[i].clear();
     }
     remove_leftovers();
     return true;
+}
+
+namespace {
+
+// "~fg" and six hexadecimal digits, ".tmp": the names create_temporary gives.
+bool is_temporary_name(const char* name) {
+    if (std::strncmp(name, "~fg", 3) != 0 || std::strlen(name) != 13 || std::strcmp(name + 9, ".tmp") != 0)
+        return false;
+    for (int i = 3; i < 9; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+int remove_stale_temporaries(const std::string& folder) {
+    if (folder.empty()) return 0;
+    DIR* listing = ::opendir(folder.c_str());
+    if (!listing) return 0;
+    const std::string prefix = folder.back() == '/' ? folder : folder + "/";
+    int removed = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        if (!is_temporary_name(entry->d_name)) continue;
+        const std::string path = prefix + entry->d_name;
+        const int file = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (file < 0) continue;
+        struct stat info;
+        // One that a running replacement holds is locked, and stays.
+        if (::fstat(file, &info) == 0 && S_ISREG(info.st_mode) && ::flock(file, LOCK_EX | LOCK_NB) == 0 &&
+            ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(file);
+    }
+    ::closedir(listing);
+    return removed;
 }
 
 bool append_file_bytes(const std::string& path, const std::string& bytes) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -128,16 +129,6 @@ bool open_temporary(const std::string& target, std::string_view bytes, bool crlf
     if (write_all(handle, bytes, crlf)) return true;
     CloseHandle(handle);
     handle = INVALID_HANDLE_VALUE;
-    DeleteFileA(temporary.c_str());
-    temporary.clear();
-    return false;
-}
-
-// The same, closed.
-bool write_temporary(const std::string& target, std::string_view bytes, bool crlf, std::string& temporary) {
-    HANDLE file = INVALID_HANDLE_VALUE;
-    if (!open_temporary(target, bytes, crlf, temporary, file)) return false;
-    if (CloseHandle(file)) return true;
     DeleteFileA(temporary.c_str());
     temporary.clear();
     return false;
@@ -290,8 +281,34 @@ bool modification_time(const std::string& path, std::int64_t& file_time) {
 
 namespace {
 
-// `wait`: a sharing violation is waited out for about a second.
-replace_error check_replaceable(const std::string& path, bool wait) {
+// The path of the file an open handle reaches, through any symbolic link on the way, in the
+// form the ANSI functions take ("C:\\p\\x.h", a UNC path for a share); empty when unknown.
+std::string final_path_of(HANDLE file) {
+    char buffer[MAX_PATH * 2];
+    const DWORD size = GetFinalPathNameByHandleA(file, buffer, sizeof buffer, FILE_NAME_NORMALIZED);
+    if (size == 0 || size >= sizeof buffer) return std::string();
+    std::string path(buffer, size);
+    if (path.compare(0, 8, "\\\\?\\UNC\\") == 0) return "\\" + path.substr(7);
+    if (path.compare(0, 4, "\\\\?\\") == 0) return path.substr(4);
+    return path;
+}
+
+// Whether two paths name the same place as Windows compares them (either slash, any case).
+bool same_place(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto fold = [](char c) {
+            return c == '/' ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        };
+        if (fold(a[i]) != fold(b[i])) return false;
+    }
+    return true;
+}
+
+// `wait`: a sharing violation is waited out for about a second. With `reached`, the file that
+// a symbolic link at `path` points to (empty when `path` is the file itself or is absent).
+replace_error check_replaceable(const std::string& path, bool wait, std::string* reached = nullptr) {
+    if (reached) reached->clear();
     if (path.empty()) return replace_error::cannot_write;
     const DWORD attributes = attributes_of(path);
     if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -312,8 +329,21 @@ replace_error check_replaceable(const std::string& path, bool wait) {
     };
     if (!(wait ? with_retries(open) : open())) return error_of_failed_open(GetLastError());
     const bool disk_file = GetFileType(file) == FILE_TYPE_DISK;
+    if (disk_file && reached) {
+        // A link is written through: replacing the link itself would turn it into a file of
+        // its own and leave the file it points to with the old text. (Wine shows a link to a
+        // file with the attributes of that file, so the handle is asked where it leads.)
+        const std::string target = final_path_of(file);
+        if (!target.empty() && !same_place(target, absolute_path(path))) *reached = target;
+    }
     CloseHandle(file);
-    return disk_file ? replace_error::none : replace_error::not_a_file;
+    if (!disk_file) return replace_error::not_a_file;
+    if (reached && !reached->empty()) {
+        const DWORD target_attributes = attributes_of(*reached);
+        if (target_attributes != INVALID_FILE_ATTRIBUTES && (target_attributes & FILE_ATTRIBUTE_READONLY) != 0)
+            return replace_error::read_only;
+    }
+    return replace_error::none;
 }
 
 }  // namespace
@@ -322,18 +352,34 @@ replace_error replaceable(const std::string& path) { return check_replaceable(pa
 
 bool readable(const std::string& path) { return detail::file_reader(path).is_open() && !is_folder(path); }
 
-bool replace_files(const std::vector<file_replacement>& files, replace_failure& failure) {
+bool replace_files(const std::vector<file_replacement>& requested, replace_failure& failure) {
     failure = replace_failure();
-    for (const file_replacement& file : files) {
-        const replace_error error = check_replaceable(file.path, true);
+    // The files written: each requested one, or the file its symbolic link points to.
+    std::vector<file_replacement> files = requested;
+    for (file_replacement& file : files) {
+        std::string reached;
+        const replace_error error = check_replaceable(file.path, true, &reached);
         if (error != replace_error::none) {
             failure = {file.path, error, {}};
             return false;
         }
+        if (!reached.empty()) file.path = reached;
     }
     const std::size_t count = files.size();
+    // What went wrong, named by the paths the caller gave.
+    const auto fail = [&](std::size_t i, replace_error error) {
+        failure.path = requested[i].path;
+        failure.error = error;
+        for (kept_backup& kept : failure.kept)
+            for (std::size_t j = 0; j < count; ++j)
+                if (kept.target == files[j].path) kept.target = requested[j].path;
+        return false;
+    };
     std::vector<std::string> temporaries(count), previous(count);
-    std::vector<HANDLE> handles(count, INVALID_HANDLE_VALUE);   // the temporaries, still open
+    // The temporaries stay open, unshared, until they have replaced their targets: a later
+    // run that clears the temporaries earlier runs left (remove_stale_temporaries) cannot
+    // delete one that is still in use.
+    std::vector<HANDLE> handles(count, INVALID_HANDLE_VALUE);
     std::vector<bool> existed(count, false);
     const auto remove_leftovers = [&] {
         for (std::size_t i = 0; i < count; ++i) {
@@ -344,9 +390,8 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
     };
     for (std::size_t i = 0; i < count; ++i) {
         if (!open_temporary(files[i].path, files[i].bytes, files[i].crlf, temporaries[i], handles[i])) {
-            failure = {files[i].path, replace_error::cannot_write, {}};
             remove_leftovers();
-            return false;
+            return fail(i, replace_error::cannot_write);
         }
     }
     // The targets replaced so far get their old bytes back through a temporary of their own,
@@ -360,8 +405,12 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
                 continue;
             }
             std::string restored;
-            if (write_temporary(files[j].path, previous[j], false, restored)) {
-                if (!move_over(restored, files[j].path)) failure.kept.push_back({files[j].path, restored});
+            HANDLE handle = INVALID_HANDLE_VALUE;
+            if (open_temporary(files[j].path, previous[j], false, restored, handle)) {
+                bool moved = rename_open_file(handle, files[j].path);
+                CloseHandle(handle);
+                if (!moved) moved = move_over(restored, files[j].path);
+                if (!moved) failure.kept.push_back({files[j].path, restored});
             } else if (!overwrite(files[j].path, previous[j])) {
                 // No temporary could be made now: the old bytes go straight back over the new
                 // ones; only when even that fails are they gone, and the outcome says so.
@@ -369,30 +418,70 @@ bool replace_files(const std::vector<file_replacement>& files, replace_failure& 
             }
         }
     };
+    // Everything a put-back needs is read before the first target is replaced, so that the
+    // replacements follow one another with nothing in between: a process killed among them
+    // leaves a mixed set of old and new files only in that short stretch.
     for (std::size_t i = 0; i < count; ++i) {
         existed[i] = exists(files[i].path);
         if (existed[i] && i + 1 < count && !read_file_bytes(files[i].path, previous[i])) {
-            failure = {files[i].path, replace_error::cannot_write, {}};
-            put_back(i);
             remove_leftovers();
-            return false;
+            return fail(i, replace_error::cannot_write);
         }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
         // Renamed through its handle; where that fails (a target held open for a moment, a file
         // system that cannot), closed and moved by name, which waits out a short hold.
-        bool moved = rename_open_file(handles[i], files[i].path);
+        if (rename_open_file(handles[i], files[i].path)) {
+            temporaries[i].clear();
+            continue;
+        }
         const bool closed = CloseHandle(handles[i]) != 0;
         handles[i] = INVALID_HANDLE_VALUE;
-        if (!moved && closed) moved = move_over(temporaries[i], files[i].path);
-        if (!moved) {
-            failure = {files[i].path, error_of_failed_open(GetLastError()), {}};
+        if (!closed || !move_over(temporaries[i], files[i].path)) {
+            const replace_error error = error_of_failed_open(GetLastError());
+            // The targets replaced so far are the temporaries renamed, still open unshared.
+            for (std::size_t j = 0; j < i; ++j) {
+                CloseHandle(handles[j]);
+                handles[j] = INVALID_HANDLE_VALUE;
+            }
             put_back(i);
             remove_leftovers();
-            return false;
+            return fail(i, error);
         }
         temporaries[i].clear();
     }
     remove_leftovers();
     return true;
+}
+
+namespace {
+
+// "~fg" and six hexadecimal digits, ".tmp": the names create_temporary gives.
+bool is_temporary_name(const char* name) {
+    if (std::strncmp(name, "~fg", 3) != 0 || std::strlen(name) != 13 || std::strcmp(name + 9, ".tmp") != 0)
+        return false;
+    for (int i = 3; i < 9; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+int remove_stale_temporaries(const std::string& folder) {
+    if (folder.empty()) return 0;
+    const std::string prefix = folder + (ends_with_separator(folder) ? "" : "\\");
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((prefix + "~fg*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    int removed = 0;
+    do {
+        if ((found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) continue;
+        if (!is_temporary_name(found.cFileName)) continue;
+        // One that a running replacement holds open is refused (a sharing violation) and stays.
+        if (DeleteFileA((prefix + found.cFileName).c_str())) ++removed;
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return removed;
 }
 
 bool append_file_bytes(const std::string& path, const std::string& bytes) {

@@ -17,6 +17,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 namespace formgen {
@@ -425,6 +427,46 @@ TEST(regenerate_project, writes_nothing_from_a_script_cut_short_then_writes_from
         EXPECT_NE(text_of(about).find("help"), std::string::npos) << cut.where;
     }
 }
+
+// A run killed while it replaced form files leaves its temporaries; the next run that writes
+// into that folder removes them (and only them).
+TEST(regenerate_project, removes_the_temporaries_a_killed_run_left_where_it_writes) {
+    project_fixture project("regenerate_stale_temporaries");
+    project.declare("about", "IDD_ABOUTBOX");
+    project.folder.write("~fg0badc0.tmp", "half a form");
+    project.folder.write("~fgc0ffee.tmp", "");
+    project.folder.write("~fgnotours.tmp", "someone else's");
+    project.folder.write("idle/~fg000001.tmp", "a folder without forms");
+
+    ASSERT_EQ(regenerate_project(project.slot).status, generation_status::done);
+    EXPECT_EQ(names_in(project.folder.path()),
+              (std::set<std::string>{"p.rc", "p.vcproj", "about_form_resource.h", "about_form_resource.h.hpp",
+                                     "idle", "~fgnotours.tmp"}));
+    EXPECT_EQ(read_bytes(project.folder.path() + "/idle/~fg000001.tmp"), "a folder without forms");
+}
+
+// A form file that is a symbolic link keeps its link: the file it points to gets the code.
+#ifndef _WIN32
+TEST(regenerate_project, writes_a_linked_form_file_through_its_link) {
+    project_fixture project("regenerate_linked_form");
+    scratch_folder shared("regenerate_linked_form_shared");
+    const std::string real = shared.write("about_form_resource.h", "// IDD_ABOUTBOX\n");
+    const std::string form = project.folder.path() + "/about_form_resource.h";
+    ASSERT_EQ(::symlink(real.c_str(), form.c_str()), 0);
+    project.folder.write("about_form_resource.h.hpp", "");
+
+    const generation_report report = regenerate_project(project.slot);
+    ASSERT_EQ(report.status, generation_status::done) << report.message;
+    EXPECT_EQ(actions_of(report), (std::vector<A>{A::written, A::written}));
+    EXPECT_NE(text_of(real).find("class about : public orvo::form"), std::string::npos);
+    EXPECT_EQ(text_of(form), text_of(real));
+    char target[4096] = {};
+    ASSERT_GT(::readlink(form.c_str(), target, sizeof target - 1), 0);
+    EXPECT_EQ(std::string(target), real);
+    EXPECT_EQ(regenerate_project(project.slot).status, generation_status::done);
+    EXPECT_EQ(actions_of(regenerate_project(project.slot)), (std::vector<A>{A::unchanged, A::unchanged}));
+}
+#endif
 
 // Any template missing: nothing of the project is written in that run.
 TEST(regenerate_project, writes_nothing_when_a_template_cannot_be_read) {

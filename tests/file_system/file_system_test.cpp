@@ -22,6 +22,7 @@
 #else
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -568,10 +569,110 @@ TEST(file_system_pairs, a_form_file_replaced_before_its_companion_failed_gets_it
     EXPECT_EQ(bytes, old_form);
     EXPECT_FALSE(fs::exists(impl));
     // Nothing of the attempt is left at the root: no temporary of the new texts, none of the put-back.
-    std::vector<fs::folder_entry> entries;
-    ASSERT_TRUE(fs::list_folder("C:/", entries));
-    for (const fs::folder_entry& entry : entries)
-        EXPECT_FALSE(entry.name.rfind("~fg", 0) == 0 && entry.name.size() == 13) << entry.name;
+    // The same test in the programs of the other code pages may run at this moment, with its
+    // temporaries there while its attempt lasts: a leftover is one that stays.
+    const auto temporaries_at_root = [] {
+        std::vector<std::string> found;
+        std::vector<fs::folder_entry> entries;
+        EXPECT_TRUE(fs::list_folder("C:/", entries));
+        for (const fs::folder_entry& entry : entries)
+            if (entry.name.rfind("~fg", 0) == 0 && entry.name.size() == 13) found.push_back(entry.name);
+        return found;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    std::vector<std::string> left = temporaries_at_root();
+    while (!left.empty() && std::chrono::steady_clock::now() < deadline) {
+        Sleep(50);
+        left = temporaries_at_root();
+    }
+    EXPECT_EQ(left, std::vector<std::string>());
+}
+#endif
+
+// Temporaries that replacements killed before their end left behind go; one that a running
+// replacement holds, and files only named like one, stay.
+TEST_F(file_system, remove_stale_temporaries_takes_only_temporaries_nobody_holds) {
+    for (const char* name : {"~fg00a1b2.tmp", "~fgFFFFFF.tmp", "~fg123456.tmp", "~fg12345.tmp", "~fg1234567.tmp",
+                             "~fg12345g.tmp", "~fg123456.tmp.bak", "fg123456.tmp", "form_form_resource.h"})
+        write_raw(path(name), "left");
+#ifdef _WIN32
+    // Held as a running replacement holds its temporary: open, unshared.
+    HANDLE held = CreateFileA(path("~fg123456.tmp").c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+#else
+    const int held = ::open(path("~fg123456.tmp").c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+#endif
+    EXPECT_EQ(fs::remove_stale_temporaries(folder_), 2);
+#ifdef _WIN32
+    CloseHandle(held);
+#else
+    ::close(held);
+#endif
+    EXPECT_EQ(names(), (std::vector<std::string>{"fg123456.tmp", "form_form_resource.h", "~fg12345.tmp",
+                                                 "~fg123456.tmp", "~fg123456.tmp.bak", "~fg1234567.tmp",
+                                                 "~fg12345g.tmp"}));
+    EXPECT_EQ(fs::remove_stale_temporaries(folder_), 1);
+    EXPECT_EQ(fs::remove_stale_temporaries(path("none")), 0);
+}
+
+// A form file that is a symbolic link is written through: the file it points to gets the new
+// bytes and the link stays a link to it, in the same folder or in another one.
+void expect_written_through(const std::string& folder) {
+    const std::string real = folder + "/real.h", same = folder + "/link.h", other = folder + "/sub/rel.h";
+    fs::replace_failure failure;
+    ASSERT_TRUE(fs::replace_files({{same, "through the link"}, {same + ".hpp", "companion"}}, failure))
+        << failure.path;
+    std::string bytes;
+    ASSERT_TRUE(fs::read_file_bytes(real, bytes));
+    EXPECT_EQ(bytes, "through the link");
+    ASSERT_TRUE(fs::replace_files({{other, "from another folder"}}, failure)) << failure.path;
+    ASSERT_TRUE(fs::read_file_bytes(real, bytes));
+    EXPECT_EQ(bytes, "from another folder");
+    ASSERT_TRUE(fs::read_file_bytes(same, bytes));
+    EXPECT_EQ(bytes, "from another folder");
+    ASSERT_TRUE(fs::write_text(real, "written again\n"));
+    ASSERT_TRUE(fs::read_file_bytes(other, bytes));
+    EXPECT_NE(bytes.find("written again"), std::string::npos);
+    for (const std::string& listed : {folder, folder + "/sub"}) {
+        std::vector<fs::folder_entry> entries;
+        ASSERT_TRUE(fs::list_folder(listed, entries));
+        for (const fs::folder_entry& entry : entries)
+            EXPECT_EQ(entry.name.rfind("~fg", 0), std::string::npos) << listed << "/" << entry.name;
+    }
+}
+
+#ifdef _WIN32
+// The links are made on the Linux side before the test (see CMakeLists.txt), one folder per
+// code page the tests run in.
+TEST(file_system_links, replace_files_writes_through_a_linked_file) {
+    const std::string folder =
+        std::string(PROJECT_BINARY_DIR_TEXT) + "/test-tmp/fs-linked-file-" + std::to_string(GetACP());
+    ASSERT_TRUE(fs::exists(folder + "/link.h")) << folder;
+    expect_written_through(folder);
+}
+#else
+TEST_F(file_system, replace_files_writes_through_a_linked_file) {
+    write_raw(path("real.h"), "old");
+    ASSERT_TRUE(make_folder(path("sub")));
+    ASSERT_EQ(::symlink("real.h", path("link.h").c_str()), 0);
+    ASSERT_EQ(::symlink("../real.h", path("sub/rel.h").c_str()), 0);
+    expect_written_through(folder_);
+    struct stat link;
+    ASSERT_EQ(::lstat(path("link.h").c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    ASSERT_EQ(::lstat(path("sub/rel.h").c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
+    // A link to nothing is refused, not replaced.
+    ASSERT_EQ(::symlink("gone.h", path("dangling.h").c_str()), 0);
+    fs::replace_failure failure;
+    EXPECT_FALSE(fs::replace_files({{path("dangling.h"), "x"}}, failure));
+    EXPECT_EQ(failure.path, path("dangling.h"));
+    EXPECT_EQ(failure.error, fs::replace_error::not_a_file);
+    ASSERT_EQ(::lstat(path("dangling.h").c_str(), &link), 0);
+    EXPECT_TRUE(S_ISLNK(link.st_mode));
 }
 #endif
 
