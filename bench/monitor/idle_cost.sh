@@ -29,13 +29,19 @@ cpu_ns() {
   echo "$total"
 }
 
+# Whether a process runs in this script's Wine prefix (other users of the machine run the
+# same programs with the same arguments in prefixes of their own).
+in_this_prefix() {
+  tr '\0' '\n' < /proc/"$1"/environ 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"
+}
+
 # The Linux process of a Wine program started with these arguments (a unique tag among them).
 pid_of() {
   local tag=$1 pid
   for _ in $(seq 50); do
     for pid in $(pgrep -f -- "$tag" || true); do
       case "$(tr '\0' ' ' < /proc/"$pid"/cmdline 2>/dev/null)" in
-        *monitor_bench.exe*"$tag"*) echo "$pid"; return 0 ;;
+        *monitor_bench.exe*"$tag"*) in_this_prefix "$pid" && { echo "$pid"; return 0; } ;;
       esac
     done
     sleep 0.1
@@ -44,9 +50,20 @@ pid_of() {
 }
 
 wineserver -p 2>/dev/null || true   # a server that stays for the whole run
-server_pid() { local p; p=$(pgrep -x wineserver64 || pgrep -x wineserver || true); echo "${p%%$'\n'*}"; }
+# The server of this prefix, not the first one on the machine: it works in a folder named
+# server-DEV-INODE (of the prefix folder, in hexadecimal) below the temporary folder.
+server_dir="server-$(stat -c '%D' "$WINEPREFIX")-$(printf '%x' "$(stat -c '%i' "$WINEPREFIX")")"
+server_pid() {
+  local pid
+  for pid in $(pgrep 'wineserver' || true); do
+    case "$(readlink "/proc/$pid/cwd" 2>/dev/null)" in */"$server_dir") echo "$pid"; return 0 ;; esac
+  done
+}
+# A server just started goes into that folder a moment later.
+for _ in $(seq 50); do [ -n "$(server_pid)" ] && break; sleep 0.1; done
+[ -n "$(server_pid)" ] || echo "idle_cost: the Wine server of $WINEPREFIX was not found: its figures are left out" >&2
 
-echo "idle_cost: formgen.dll from ${WINEPATH#Z:}; $seconds s per case; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "idle_cost: formgen.dll from ${WINEPATH#Z:}; prefix $WINEPREFIX (server $(server_pid)); $seconds s per case; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 for projects in ${PROJECTS:-1 10}; do
   hold=$((seconds + settle + 2))
   wine "$bench" --hold "$projects" "$hold" > /dev/null 2>&1 &
@@ -61,13 +78,13 @@ for projects in ${PROJECTS:-1 10}; do
   t0=$(date +%s%N)
   sleep "$seconds"
   m1=$(cpu_ns "$monitor"); p1=$(cpu_ns "$peer")
-  [ "$(server_pid)" = "$server" ] && s1=${server:+$(cpu_ns "$server")} || { s0=0; s1=-1; }
+  if [ -z "$server" ]; then s0=0; s1=-2; elif [ "$(server_pid)" = "$server" ]; then s1=$(cpu_ns "$server"); else s0=0; s1=-1; fi
   t1=$(date +%s%N)
   wait "$monitor_job" "$peer_job" || true
   awk -v m=$((m1 - m0)) -v p=$((p1 - p0)) -v s=$(( ${s1:-0} - ${s0:-0} )) -v t=$((t1 - t0)) -v n="$projects" 'BEGIN {
     min = t / 6e10
     printf "%2d active: formgen %.4f s CPU per minute, peer (10 threads sleeping 350 ms) %.4f s per minute, ratio %.2f; ",
            n, m / 1e9 / min, p / 1e9 / min, (p > 0 ? m / p : 0)
-    if (s < 0) print "wine server restarted meanwhile"; else printf "wine server (serves both) %.4f s per minute\n", s / 1e9 / min }'
+    if (s == -2) print "wine server of this prefix not found"; else if (s < 0) print "wine server restarted meanwhile"; else printf "wine server (serves both) %.4f s per minute\n", s / 1e9 / min }'
 done
 echo "targets: one active <= 0.03 s per minute; ten <= 1.2 x the peer; load average $(cut -d' ' -f1-3 /proc/loadavg)"

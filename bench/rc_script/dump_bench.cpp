@@ -1,7 +1,7 @@
 // formgen-cli dump beside a real resource compiler, on the same script in the same run.
 //
 //   dump_bench [--size MB] [--script FILE.rc] [--runs N] [--tool PATH] [--baseline PATH]
-//              [--llvm-rc PATH] [--keep DIR]
+//              [--llvm-rc PATH] [--llvm-codepage N] [--keep DIR]
 //
 // Without --script it writes a script of many dialogs of at least --size MB (default 24) in
 // two forms (bench/rc_script/dialog_script.hpp): preprocessed, which llvm-rc reads with
@@ -11,8 +11,12 @@
 // Each program runs --runs times (default 7), the programs taking turns, so that a change of
 // the machine's load falls on all of them alike. Printed per program: the median wall time,
 // the script's MB per second, the user+system CPU time, the peak resident memory and its
-// ratio to the script size, and the ratio of llvm-rc's time to the program's. --baseline adds
-// an older formgen-cli, and compares its output with the new one byte for byte.
+// ratio to the script size, the ratio of llvm-rc's time to the program's, and the ratio of the
+// program's time to the floor's: this program started again to read the file and count its
+// lines with memchr, which no reader of the script can beat. --baseline adds an older
+// formgen-cli, and compares its output with the new one byte for byte. llvm-rc reads a script
+// with bytes from 0x80 up in code page 65001 (UTF-8: /C 65001), unless --llvm-codepage says
+// another; without it, it refuses every such byte in a string.
 //
 // Last, the reader alone in this process (read the file, normalise, parse: the dialogs of
 // script_dialogs.hpp), median of the runs, in MB per second.
@@ -50,6 +54,7 @@ struct options {
     std::string tool;
     std::string baseline;
     std::string llvm_rc = "llvm-rc-14";
+    std::string llvm_codepage;   // empty: 65001 for a script with bytes from 0x80 up
     std::string keep;
 };
 
@@ -93,6 +98,37 @@ int measure(int argc, char** argv) {
     if (!result) return 1;
     std::fprintf(result, "%d %.6f %.6f %ld\n", code, wall, cpu, usage.ru_maxrss);
     return std::fclose(result) == 0 ? 0 : 1;
+}
+
+// --memchr-scan FILE: the floor. Reads the file with one read into memory that is not
+// filled first, and counts its line feeds with memchr; prints the count.
+int memchr_scan(const char* path) {
+    const int file = open(path, O_RDONLY);
+    if (file < 0) return 1;
+    struct stat info{};
+    if (fstat(file, &info) != 0) return 1;
+    const auto size = static_cast<std::size_t>(info.st_size);
+    char* const bytes = static_cast<char*>(std::malloc(size + 1));
+    if (!bytes) return 1;
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = ::read(file, bytes + done, size - done);
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    close(file);
+    std::size_t lines = 0;
+    for (const char* at = bytes; (at = static_cast<const char*>(std::memchr(at, '\n', done - static_cast<std::size_t>(at - bytes)))) != nullptr; ++at)
+        ++lines;
+    std::printf("%zu\n", lines);
+    return 0;
+}
+
+// Whether the file has a byte from 0x80 up (and is then UTF-8 text to llvm-rc).
+bool has_high_bytes(const std::string& path) {
+    std::string bytes;
+    if (!formgen::fs::read_file_bytes(path, bytes)) return false;
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
 run_result run(const std::vector<std::string>& command, const std::string& output, const std::string& errors) {
@@ -192,10 +228,13 @@ void compare(const std::string& title, const std::string& script, std::vector<pr
         }
     }
     const program* peer = nullptr;
-    for (const program& p : programs)
+    const program* floor = nullptr;
+    for (const program& p : programs) {
         if (p.label.rfind("llvm-rc", 0) == 0 && !p.wall.empty()) peer = &p;
-    std::printf("  %-34s %9s %9s %9s %9s %8s %10s\n", "program", "wall s", "MB/s", "cpu s", "peak MB", "peak/MB",
-                "llvm-rc/x");
+        if (p.label.rfind("memchr", 0) == 0 && !p.wall.empty()) floor = &p;
+    }
+    std::printf("  %-34s %9s %9s %9s %9s %8s %10s %10s\n", "program", "wall s", "MB/s", "cpu s", "peak MB", "peak/MB",
+                "llvm-rc/x", "x/memchr");
     for (const program& p : programs) {
         if (p.wall.empty()) {
             std::printf("  %-34s failed (exit status %d; see %s/stderr.txt)\n", p.label.c_str(), p.last_status,
@@ -207,6 +246,8 @@ void compare(const std::string& title, const std::string& script, std::vector<pr
         std::printf("  %-34s %9.3f %9.1f %9.3f %9.1f %8.2f", p.label.c_str(), wall, script_mb / wall, median(p.cpu),
                     peak, peak / script_mb);
         if (peer) std::printf(" %9.2fx", median(peer->wall) / wall);
+        else std::printf(" %10s", "");
+        if (floor) std::printf(" %9.2fx", wall / median(floor->wall));
         std::printf("\n");
     }
 }
@@ -215,6 +256,7 @@ void compare(const std::string& title, const std::string& script, std::vector<pr
 
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--measure") == 0) return measure(argc, argv);
+    if (argc == 3 && std::strcmp(argv[1], "--memchr-scan") == 0) return memchr_scan(argv[2]);
     self_path = folder_of_program() + "/dump_bench";
     options o;
     for (int i = 1; i < argc; ++i) {
@@ -232,10 +274,11 @@ int main(int argc, char** argv) {
         else if (a == "--tool") o.tool = value();
         else if (a == "--baseline") o.baseline = value();
         else if (a == "--llvm-rc") o.llvm_rc = value();
+        else if (a == "--llvm-codepage") o.llvm_codepage = value();
         else if (a == "--keep") o.keep = value();
         else {
             std::fprintf(stderr, "usage: dump_bench [--size MB] [--script FILE.rc] [--runs N] [--tool PATH] "
-                                 "[--baseline PATH] [--llvm-rc PATH] [--keep DIR]\n");
+                                 "[--baseline PATH] [--llvm-rc PATH] [--llvm-codepage N] [--keep DIR]\n");
             return 2;
         }
     }
@@ -284,9 +327,18 @@ int main(int argc, char** argv) {
         }
         const bool llvm_reads_it = !o.script.empty() || s == 0;
         if (llvm_reads_it) {
-            programs.push_back(
-                make_program("llvm-rc /no-preprocess", {o.llvm_rc, "/no-preprocess", "/fo", work + "/out.res"}));
+            std::vector<std::string> llvm{o.llvm_rc, "/no-preprocess"};
+            std::string label = "llvm-rc /no-preprocess";
+            const std::string codepage =
+                !o.llvm_codepage.empty() ? o.llvm_codepage : has_high_bytes(script) ? "65001" : std::string();
+            if (!codepage.empty()) {
+                llvm.insert(llvm.end(), {"/C", codepage});
+                label += " /C " + codepage;
+            }
+            llvm.insert(llvm.end(), {"/fo", work + "/out.res"});
+            programs.push_back(make_program(label, llvm));
         }
+        programs.push_back(make_program("memchr scan (floor)", {self_path, "--memchr-scan"}));
         compare(scripts[s].first, script, programs, o, work);
         if (!o.baseline.empty()) {
             const std::vector<std::string> new_command{o.tool, "dump", script};

@@ -109,32 +109,27 @@ int run_dump(const std::vector<std::string>& arguments, std::ostream& out, std::
     }
     const script_dialogs script(std::move(text));
     buffered_output lines(out);
-    // The naming takes the statements as resource keys; one list, reused for every dialog,
-    // keeps its strings' room from one dialog to the next.
-    std::vector<resource_key> items;
+    // The names the generator gives each dialog's controls (empty for a statement without
+    // member), named straight from the reader's views into one list reused for every dialog.
+    std::vector<control_entry> controls;
     for (const script_dialog& dialog : script.dialogs()) {
-        items.resize(dialog.size());
-        for (std::size_t i = 0; i < dialog.size(); ++i) {
-            const dialog_statement statement = dialog[i];
-            items[i].name.assign(statement.identifier.data(), statement.identifier.size());
-            items[i].type.assign(statement.kind.data(), statement.kind.size());
-        }
-        // The names the generator gives the dialog's controls; empty for a statement without member.
-        const std::vector<control_entry> controls = name_dialog_controls(items);
-        for (std::size_t i = 0; i < dialog.size(); ++i) {
-            const dialog_statement statement = dialog[i];
+        name_dialog_controls(dialog, controls);
+        const std::string_view dialog_name = dialog.name();
+        std::size_t i = 0;
+        for (const dialog_statement statement : dialog) {
+            const control_entry& control = controls[i++];
             lines.text(R"({"dialog": )");
-            lines.json_string(dialog.name());
+            lines.json_string(dialog_name);
             lines.text(R"(, "identifier": )");
             lines.json_string(statement.identifier);
             lines.text(R"(, "kind": )");
             lines.json_string(statement.kind);
             lines.text(R"(, "class": )");
-            lines.json_string(controls[i].control_class);
+            lines.json_string(control.control_class);
             lines.text(R"(, "member": )");
-            lines.json_string(controls[i].member);
+            lines.json_string(control.member);
             lines.text(R"(, "id_expression": )");
-            lines.json_string(controls[i].id_expression);
+            lines.json_string(control.id_expression);
             lines.text("}\n");
         }
     }

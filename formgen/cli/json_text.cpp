@@ -1,6 +1,7 @@
 #include "formgen/cli/json_text.hpp"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace formgen::cli {
@@ -74,7 +75,72 @@ void buffered_output::text(std::string_view text) {
     used_ += text.size();
 }
 
+namespace {
+
+constexpr std::uint64_t ones = 0x0101010101010101ull;
+constexpr std::uint64_t highs = 0x8080808080808080ull;
+
+// Whether any of the eight bytes needs an escape: below 0x20, a quote or a backslash.
+bool needs_escape(std::uint64_t word) {
+    const std::uint64_t quote = word ^ (ones * '"');
+    const std::uint64_t backslash = word ^ (ones * '\\');
+    const std::uint64_t below = (word - ones * 0x20) & ~word;
+    const std::uint64_t zero_quote = (quote - ones) & ~quote;
+    const std::uint64_t zero_backslash = (backslash - ones) & ~backslash;
+    return ((below | zero_quote | zero_backslash) & highs) != 0;
+}
+
+// Writes `text` as a JSON string at `out`, which has room for six bytes per byte of the text
+// and 16 more; returns the end of what was written. Eight bytes a step where none needs an
+// escape (the last step may write up to seven bytes past the end, into that room).
+char* put_json_string(char* out, std::string_view text) {
+    *out++ = '"';
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    while (from < end) {
+        const std::size_t left = static_cast<std::size_t>(end - from);
+        std::uint64_t word = ones * 'a';
+        std::memcpy(&word, from, left < 8 ? left : 8);
+        if (!needs_escape(word)) {
+            std::memcpy(out, &word, 8);
+            const std::size_t step = left < 8 ? left : 8;
+            out += step;
+            from += step;
+            continue;
+        }
+        // The byte that needs one is among these eight: byte by byte up to it and past it.
+        const char* const stop = from + (left < 8 ? left : 8);
+        for (; from < stop; ++from) {
+            const char c = *from;
+            const char letter = escape_of(c);
+            if (letter == 0) {
+                *out++ = c;
+                continue;
+            }
+            *out++ = '\\';
+            *out++ = letter;
+            if (letter == 'u') {
+                *out++ = '0';
+                *out++ = '0';
+                *out++ = hex[static_cast<unsigned char>(c) >> 4];
+                *out++ = hex[static_cast<unsigned char>(c) & 0xF];
+            }
+        }
+    }
+    *out++ = '"';
+    return out;
+}
+
+}  // namespace
+
 void buffered_output::json_string(std::string_view text) {
+    // The common case, a text of some bytes: written straight into the buffer.
+    constexpr std::size_t largest = (sizeof buffer_ - 16) / 6;
+    if (text.size() <= largest) {
+        if (sizeof buffer_ - used_ < text.size() * 6 + 16) flush();
+        used_ = static_cast<std::size_t>(put_json_string(buffer_ + used_, text) - buffer_);
+        return;
+    }
     put('"');
     json_pieces(
         text, [this](std::string_view run) { this->text(run); },

@@ -55,17 +55,16 @@ constexpr id_value platform_ids[] = {
 };
 
 // The class of a statement's member, or "" for a statement that gets no member at all.
-const char* member_class(const resource_key& statement) {
-    const std::string& identifier = statement.name;
+const char* member_class(std::string_view identifier, std::string_view kind) {
     if (identifier == "IDC_STATIC") return "";
-    if (statement.type.empty() || identifier.empty()) return "";
+    if (kind.empty() || identifier.empty()) return "";
     if (is_digit(identifier[0])) return "";
-    return control_class_name(statement.type);
+    return control_class_name(kind);
 }
 
 // The entry of platform_ids for the identifier, or null. Names of the IDC_ and IDD_ kind, most
 // of a dialog's, are none of them.
-const id_value* platform_id(const std::string& identifier) {
+const id_value* platform_id(std::string_view identifier) {
     if (identifier.size() < 4 || identifier[0] != 'I' || identifier[1] != 'D' || identifier[3] == '_') return nullptr;
     for (const id_value& entry : platform_ids)
         if (identifier == entry.identifier) return &entry;
@@ -190,24 +189,35 @@ std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>&
     return name_dialog_controls(statements, context);
 }
 
-std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>& statements,
-                                                const naming_context& context) {
-    std::vector<control_entry> entries(statements.size());
+namespace {
+
+// Names the `count` statements that `statement(i)` gives as (identifier, kind) views into
+// `entries`, which is resized to `count` and whose strings keep their room.
+template <class Statement>
+void name_statements(std::size_t count, Statement statement, const naming_context& context,
+                     std::vector<control_entry>& entries) {
+    entries.resize(count);
+    for (control_entry& entry : entries) {
+        entry.member.clear();
+        entry.control_class.clear();
+        entry.id_expression.clear();
+    }
     // Every name declared in the form class so far: members and their tag types. The members
     // are viewed where they stay, in `entries`, which is not resized here.
-    declared_names taken(statements.size() + 1);
+    declared_names taken(count + 1);
     if (!context.form_class.empty()) taken.add(context.form_class, false);
     std::unordered_map<std::string, int> next_suffix;   // per base name: the first suffix not yet tried
     std::string base;
     std::string name;
-    for (std::size_t i = 0; i < statements.size(); ++i) {
-        const resource_key& statement = statements[i];
-        const char* control_class = member_class(statement);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::pair<std::string_view, std::string_view> item = statement(i);
+        const std::string_view identifier = item.first;
+        const char* control_class = member_class(identifier, item.second);
         if (*control_class == '\0') continue;
         const statement_facts* facts = i < context.facts.size() ? &context.facts[i] : nullptr;
         // An identifier whose value is that of IDC_STATIC names no one control.
         if (facts && facts->static_id) continue;
-        if (!member_name_into(statement.name, base)) continue;
+        if (!member_name_into(identifier, base)) continue;
         if (!context.reserved.empty() && context.reserved.count(base) != 0) base += '_';
         control_entry& entry = entries[i];
         if (taken.is_free(base)) {
@@ -223,13 +233,37 @@ std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>&
         entry.control_class = control_class;
         if (facts && facts->has_value)
             entry.id_expression = facts->value;
-        else if (const id_value* platform = platform_id(statement.name))
+        else if (const id_value* platform = platform_id(identifier))
             entry.id_expression = platform->expression;
         else
-            entry.id_expression = statement.name;
+            entry.id_expression.assign(identifier.data(), identifier.size());
         taken.add(entry.member, true);
     }
+}
+
+}  // namespace
+
+std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>& statements,
+                                                const naming_context& context) {
+    std::vector<control_entry> entries;
+    name_statements(
+        statements.size(),
+        [&statements](std::size_t i) {
+            return std::pair<std::string_view, std::string_view>(statements[i].name, statements[i].type);
+        },
+        context, entries);
     return entries;
+}
+
+void name_dialog_controls(const script_dialog& dialog, std::vector<control_entry>& entries) {
+    static const naming_context no_context;
+    name_statements(
+        dialog.size(),
+        [&dialog](std::size_t i) {
+            const dialog_statement statement = dialog[i];
+            return std::pair<std::string_view, std::string_view>(statement.identifier, statement.kind);
+        },
+        no_context, entries);
 }
 
 }  // namespace formgen

@@ -7,6 +7,7 @@
 // underscore; a name that is a keyword, an alternative token, or a name the generated code
 // itself relies on gets a trailing underscore; clashes inside one dialog get _2, _3, ...
 #include "formgen/rc_script/resource_index.hpp"
+#include "formgen/rc_script/script_dialogs.hpp"
 
 #include <functional>
 #include <string>
@@ -65,5 +66,8 @@ std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>&
                                                 const std::string& form_name = {});
 std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>& statements,
                                                 const naming_context& context);
+// The same for a dialog as the reader holds it, with no form class and nothing known of the
+// identifiers, into `entries`: one list reused for every dialog keeps its strings' room.
+void name_dialog_controls(const script_dialog& dialog, std::vector<control_entry>& entries);
 
 }  // namespace formgen
