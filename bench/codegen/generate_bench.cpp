@@ -13,9 +13,13 @@
 //   - changed: every form file is put back to its declaration (and its companion emptied)
 //     before the run, so the run writes all of them;
 //   - unchanged: the run right after, which only reads, compares and writes nothing.
-// Printed: median wall time per program and case, and the ratio old / new. Wine programs run
-// with the WINEPREFIX of the environment (scripts/env.sh); the Wine server is started before
-// the first timed run. Nothing here judges a time.
+// Beside them runs the floor: a native process of this program that does the file work of a
+// generation and nothing else, with the texts the native formgen-cli wrote held in memory
+// (read the script; read each form file and its companion and compare; write each that
+// differs to a new temporary beside it and rename that over it).
+// Printed: median wall time per program and case, per form, and the ratios old / new and
+// program / floor. Wine programs run with the WINEPREFIX of the environment (scripts/env.sh);
+// the Wine server is started before the first timed run. Nothing here judges a time.
 #include "dialog_script.hpp"
 #include "large_dialogs.hpp"
 
@@ -24,7 +28,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cerrno>
 #include <fcntl.h>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -56,10 +62,60 @@ std::string folder_of_program() {
     return text.substr(0, text.find_last_of('/'));
 }
 
+bool read_file(const std::string& path, std::string& bytes) {
+    const int file = open(path.c_str(), O_RDONLY);
+    if (file < 0) return false;
+    struct stat info{};
+    if (fstat(file, &info) != 0) {
+        close(file);
+        return false;
+    }
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = read(file, &bytes[done], bytes.size() - done);
+        if (got <= 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    close(file);
+    bytes.resize(done);
+    return true;
+}
+
+// The floor's file work (see the top): 0 when every file holds its text.
+struct floor_target {
+    std::string path;
+    std::string text;
+};
+int floor_work(const std::string& script, const std::vector<floor_target>& targets) {
+    std::string bytes;
+    if (!read_file(script, bytes)) return 1;
+    unsigned counter = 0;
+    for (const floor_target& target : targets) {
+        if (read_file(target.path, bytes) && bytes == target.text) continue;
+        const std::string folder = target.path.substr(0, target.path.find_last_of('/') + 1);
+        std::string temporary;
+        int file = -1;
+        while (file < 0) {
+            char name[32];
+            std::snprintf(name, sizeof name, "~fg%06x.tmp", (static_cast<unsigned>(getpid()) * 40503u + counter++) & 0xffffffu);
+            temporary = folder + name;
+            file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (file < 0 && errno != EEXIST) return 1;
+        }
+        const bool written = write(file, target.text.data(), target.text.size()) == static_cast<ssize_t>(target.text.size());
+        if (close(file) != 0 || !written || rename(temporary.c_str(), target.path.c_str()) != 0) return 1;
+    }
+    return 0;
+}
+
 // Runs the command with its output thrown away; the wall time in seconds, or -1 on failure.
+// An empty command runs `floor` in a process of its own.
+std::function<int()> floor_body;
 double run(const std::vector<std::string>& command) {
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = fork();
+    if (pid == 0 && command.empty()) _exit(floor_body ? floor_body() : 127);
     if (pid == 0) {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 1);
@@ -184,7 +240,25 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The texts of a generation, for the floor: the native program's, read back once.
+    std::vector<floor_target> targets;
+    if (run({o.tool, "generate", project, "--templates", o.templates}) < 0) {
+        std::fprintf(stderr, "generate_bench: %s failed on the project\n", o.tool.c_str());
+        return 1;
+    }
+    for (const form_file& form : forms) {
+        for (const std::string& path : {form.path, form.path + ".hpp"}) {
+            floor_target target{path, std::string()};
+            if (!read_file(path, target.text)) return 1;
+            targets.push_back(std::move(target));
+        }
+    }
+    if (!reset_forms()) return 1;
+    const std::string script_path = project + "/app.rc";
+    floor_body = [&] { return floor_work(script_path, targets); };
+
     std::vector<program> programs;
+    programs.push_back({"floor (native file work)", {}, {}, {}, 0});
     programs.push_back({"formgen-cli (native)", {o.tool, "generate", project, "--templates", o.templates}, {}, {}, 0});
     if (!o.baseline.empty())
         programs.push_back(
@@ -215,13 +289,21 @@ int main(int argc, char** argv) {
             each.unchanged.push_back(unchanged);
         }
     }
-    std::printf("  %-34s %12s %12s\n", "program", "changed s", "unchanged s");
+    const program& floor = programs.front();
+    const bool has_floor = !floor.changed.empty();
+    std::printf("  %-34s %12s %12s %14s %14s %10s %10s\n", "program", "changed s", "unchanged s", "changed ms/form",
+                "unchanged ms/form", "x floor", "x floor");
     for (const program& p : programs) {
         if (p.changed.empty()) {
             std::printf("  %-34s failed\n", p.label.c_str());
             continue;
         }
-        std::printf("  %-34s %12.3f %12.3f\n", p.label.c_str(), median(p.changed), median(p.unchanged));
+        const double changed = median(p.changed), unchanged = median(p.unchanged);
+        std::printf("  %-34s %12.3f %12.3f %14.3f %14.3f", p.label.c_str(), changed, unchanged, changed * 1e3 / o.forms,
+                    unchanged * 1e3 / o.forms);
+        if (has_floor)
+            std::printf(" %9.2fx %9.2fx", changed / median(floor.changed), unchanged / median(floor.unchanged));
+        std::printf("\n");
     }
     // The ratios: each baseline beside the program of the same platform.
     for (std::size_t p = 0; p + 1 < programs.size(); ++p) {

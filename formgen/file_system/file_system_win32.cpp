@@ -15,6 +15,7 @@
 #define WIN32_LEAN_AND_MEAN
 #endif
 #include <windows.h>
+#include <winternl.h>
 
 namespace formgen::fs {
 
@@ -86,6 +87,115 @@ bool move_over(const std::string& from, const std::string& to) {
     return with_retries([&] { return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0; });
 }
 
+// The full NT name of a path ("\\??\\C:\\..."), which Windows and Wine both take; empty when
+// the path cannot be converted.
+std::wstring nt_name_of(const std::string& path) {
+    const int size = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path.c_str(), -1, nullptr, 0);
+    if (size <= 0) return std::wstring();
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, path.c_str(), -1, &wide[0], size) != size) return std::wstring();
+    const DWORD full_size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (full_size == 0) return std::wstring();
+    std::wstring full(full_size, L'\0');
+    const DWORD full_length = GetFullPathNameW(wide.c_str(), full_size, &full[0], nullptr);
+    if (full_length == 0 || full_length >= full_size) return std::wstring();
+    full.resize(full_length);
+    if (full.compare(0, 4, L"\\\\?\\") == 0) return L"\\??\\" + full.substr(4);
+    if (full.compare(0, 2, L"\\\\") == 0) return L"\\??\\UNC\\" + full.substr(2);
+    return L"\\??\\" + full;
+}
+
+// NtCreateFile, looked up once, and under Wine its wine_get_unix_file_name; null where the
+// system has none.
+using nt_create_file_function = NTSTATUS(NTAPI*)(PHANDLE, ACCESS_MASK, POBJECT_ATTRIBUTES, PIO_STATUS_BLOCK,
+                                                 PLARGE_INTEGER, ULONG, ULONG, ULONG, ULONG, PVOID, ULONG);
+using status_to_error_function = ULONG(NTAPI*)(NTSTATUS);
+using unix_name_function = char*(CDECL*)(LPCWSTR);
+struct native_calls {
+    nt_create_file_function create_file = nullptr;
+    status_to_error_function status_to_error = nullptr;
+    unix_name_function unix_name = nullptr;
+};
+template <class Function>
+Function function_of(HMODULE module, const char* name) {
+    return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+const native_calls& native() {
+    static const native_calls calls = [] {
+        native_calls found;
+        const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+        found.create_file = function_of<nt_create_file_function>(ntdll, "NtCreateFile");
+        found.status_to_error = function_of<status_to_error_function>(ntdll, "RtlNtStatusToDosError");
+        found.unix_name = function_of<unix_name_function>(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name");
+        if (!found.create_file || !found.status_to_error) found = native_calls();
+        return found;
+    }();
+    return calls;
+}
+
+// Under Wine, the NT name by which Wine reaches the folder's Linux path itself
+// ("\\??\\unix\\home\\..."); empty elsewhere, or when the folder has none.
+std::wstring unix_nt_name_of_folder(const std::string& folder) {
+    const native_calls& calls = native();
+    if (!calls.unix_name) return std::wstring();
+    const std::wstring folder_name = nt_name_of(folder.empty() ? std::string(".") : folder);
+    if (folder_name.size() < 4) return std::wstring();
+    char* const unix_path = calls.unix_name(folder_name.c_str() + 4);   // without "\\??\\"
+    if (!unix_path) return std::wstring();
+    std::wstring result;
+    // Wine's Linux names are UTF-8.
+    const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, unix_path, -1, nullptr, 0);
+    if (size > 1 && unix_path[0] == '/') {
+        std::wstring wide(static_cast<std::size_t>(size), L'\0');
+        if (MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, unix_path, -1, &wide[0], size) == size) {
+            wide.resize(static_cast<std::size_t>(size - 1));
+            for (wchar_t& c : wide)
+                if (c == L'/') c = L'\\';
+            if (wide.back() != L'\\') wide += L'\\';
+            result = L"\\??\\unix" + wide;
+        }
+    }
+    HeapFree(GetProcessHeap(), 0, unix_path);
+    return result;
+}
+
+// A new file created exclusively. CreateFileA asks for the name without regard to case, and
+// Wine, on a Linux file system where the name is not there yet, then reads the whole folder to
+// look for it in another case: once for every temporary, a cost that grows with the folder.
+// Under Wine the file is created by its Linux name ("\\??\\unix\\..."), which Wine takes as it
+// is, with one lookup; the temporaries' names are our own, in one case. Elsewhere (and when that
+// fails for any reason but an existing name), by its ordinary name.
+// INVALID_HANDLE_VALUE with GetLastError() on failure.
+HANDLE create_new_file(const std::string& folder, const char* name, DWORD access) {
+    const native_calls& calls = native();
+    std::wstring nt_name = unix_nt_name_of_folder(folder);
+    if (!nt_name.empty()) {
+        for (const char* c = name; *c; ++c) nt_name += static_cast<wchar_t>(static_cast<unsigned char>(*c));
+        UNICODE_STRING unicode_name;
+        unicode_name.Buffer = &nt_name[0];
+        unicode_name.Length = static_cast<USHORT>(nt_name.size() * sizeof(wchar_t));
+        unicode_name.MaximumLength = unicode_name.Length;
+        OBJECT_ATTRIBUTES attributes;
+        InitializeObjectAttributes(&attributes, &unicode_name, 0, nullptr, nullptr);
+        IO_STATUS_BLOCK status_block;
+        HANDLE file = INVALID_HANDLE_VALUE;
+        if (nt_name.size() * sizeof(wchar_t) < 0xFFF0) {
+            const NTSTATUS status = calls.create_file(
+                &file, access | SYNCHRONIZE | FILE_READ_ATTRIBUTES, &attributes, &status_block, nullptr,
+                FILE_ATTRIBUTE_NORMAL, 0, FILE_CREATE, FILE_NON_DIRECTORY_FILE | FILE_SYNCHRONOUS_IO_NONALERT,
+                nullptr, 0);
+            if (status >= 0) return file;
+            const DWORD error = calls.status_to_error(status);
+            if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) {
+                SetLastError(error);
+                return INVALID_HANDLE_VALUE;
+            }
+        }
+    }
+    const std::string path = folder + name;
+    return CreateFileA(path.c_str(), access, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
 // A new file with a short name ("~fg" and six hex digits) in `folder`, created exclusively so
 // that no other writer, thread or process, gets the same one. The name is shorter than the
 // name of any form file, so a temporary fits wherever its target fits.
@@ -97,8 +207,7 @@ HANDLE create_temporary(const std::string& folder, std::string& path) {
         std::snprintf(name, sizeof name, "~fg%06x.tmp", (seed + counter.fetch_add(1) * 40503u) & 0xffffffu);
         path = folder + name;
         // Delete access, to rename the open file over its target.
-        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE file = create_new_file(folder, name, GENERIC_WRITE | DELETE);
         if (file != INVALID_HANDLE_VALUE) return file;
         const DWORD error = GetLastError();
         if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
@@ -139,23 +248,8 @@ bool open_temporary(const std::string& target, std::string_view bytes, bool crlf
 // it and closes it. The name goes as a full NT path ("\??\C:\..."), which Windows and Wine
 // both take.
 bool rename_open_file(HANDLE file, const std::string& target) {
-    const int size = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, target.c_str(), -1, nullptr, 0);
-    if (size <= 0) return false;
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, target.c_str(), -1, &wide[0], size) != size) return false;
-    const DWORD full_size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
-    if (full_size == 0) return false;
-    std::wstring full(full_size, L'\0');
-    const DWORD full_length = GetFullPathNameW(wide.c_str(), full_size, &full[0], nullptr);
-    if (full_length == 0 || full_length >= full_size) return false;
-    full.resize(full_length);
-    std::wstring name;
-    if (full.compare(0, 4, L"\\\\?\\") == 0)
-        name = L"\\??\\" + full.substr(4);
-    else if (full.compare(0, 2, L"\\\\") == 0)
-        name = L"\\??\\UNC\\" + full.substr(2);
-    else
-        name = L"\\??\\" + full;
+    const std::wstring name = nt_name_of(target);
+    if (name.empty()) return false;
     std::vector<char> buffer(sizeof(FILE_RENAME_INFO) + name.size() * sizeof(wchar_t));
     auto* const info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
     info->ReplaceIfExists = TRUE;
@@ -307,8 +401,13 @@ bool same_place(const std::string& a, const std::string& b) {
 
 // `wait`: a sharing violation is waited out for about a second. With `reached`, the file that
 // a symbolic link at `path` points to (empty when `path` is the file itself or is absent).
-replace_error check_replaceable(const std::string& path, bool wait, std::string* reached = nullptr) {
+// With `held`, a file that is there stays open in it (INVALID_HANDLE_VALUE for an absent one),
+// with delete access and, with `readable`, read access: its old bytes are read through it
+// instead of opening it by name again.
+replace_error check_replaceable(const std::string& path, bool wait, std::string* reached = nullptr,
+                                HANDLE* held = nullptr, bool readable = false) {
     if (reached) reached->clear();
+    if (held) *held = INVALID_HANDLE_VALUE;
     if (path.empty()) return replace_error::cannot_write;
     const DWORD attributes = attributes_of(path);
     if (attributes == INVALID_FILE_ATTRIBUTES) {
@@ -322,7 +421,7 @@ replace_error check_replaceable(const std::string& path, bool wait, std::string*
     // (an editor, a compiler) stops it. Held for a moment only, it is waited for.
     HANDLE file = INVALID_HANDLE_VALUE;
     const auto open = [&] {
-        file = CreateFileA(path.c_str(), DELETE | FILE_READ_ATTRIBUTES,
+        file = CreateFileA(path.c_str(), DELETE | FILE_READ_ATTRIBUTES | (readable ? GENERIC_READ : 0),
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
         return file != INVALID_HANDLE_VALUE;
@@ -336,14 +435,44 @@ replace_error check_replaceable(const std::string& path, bool wait, std::string*
         const std::string target = final_path_of(file);
         if (!target.empty() && !same_place(target, absolute_path(path))) *reached = target;
     }
-    CloseHandle(file);
-    if (!disk_file) return replace_error::not_a_file;
+    if (!disk_file) {
+        CloseHandle(file);
+        return replace_error::not_a_file;
+    }
     if (reached && !reached->empty()) {
         const DWORD target_attributes = attributes_of(*reached);
-        if (target_attributes != INVALID_FILE_ATTRIBUTES && (target_attributes & FILE_ATTRIBUTE_READONLY) != 0)
+        if (target_attributes != INVALID_FILE_ATTRIBUTES && (target_attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+            CloseHandle(file);
             return replace_error::read_only;
+        }
     }
+    if (held)
+        *held = file;
+    else
+        CloseHandle(file);
     return replace_error::none;
+}
+
+// The whole content of an open file, read from its start.
+bool read_open_file(HANDLE file, std::string& bytes) {
+    bytes.clear();
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file, &size) || size.QuadPart < 0 || size.QuadPart > 0x7fffffff) return false;
+    bytes.resize(static_cast<std::size_t>(size.QuadPart));
+    std::size_t done = 0;
+    for (;;) {
+        if (done == bytes.size()) bytes.resize(done + 16 * 1024);   // it may have grown meanwhile
+        DWORD got = 0;
+        const DWORD want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 24));
+        if (!ReadFile(file, &bytes[done], want, &got, nullptr)) {
+            bytes.clear();
+            return false;
+        }
+        done += got;
+        if (got == 0) break;
+    }
+    bytes.resize(done);
+    return true;
 }
 
 }  // namespace
@@ -356,16 +485,29 @@ bool replace_files(const std::vector<file_replacement>& requested, replace_failu
     failure = replace_failure();
     // The files written: each requested one, or the file its symbolic link points to.
     std::vector<file_replacement> files = requested;
-    for (file_replacement& file : files) {
+    const std::size_t count = files.size();
+    // The targets that are there, held open from the check until just before they are
+    // replaced: one open each for the check and the reading of the old bytes (under Wine each
+    // open, and each handle's first use, is a round trip to the Wine server).
+    std::vector<HANDLE> targets(count, INVALID_HANDLE_VALUE);
+    const auto close_targets = [&] {
+        for (HANDLE& target : targets) {
+            if (target != INVALID_HANDLE_VALUE) CloseHandle(target);
+            target = INVALID_HANDLE_VALUE;
+        }
+    };
+    for (std::size_t i = 0; i < count; ++i) {
+        file_replacement& file = files[i];
         std::string reached;
-        const replace_error error = check_replaceable(file.path, true, &reached);
+        // The old bytes of each target but the last are read, to put them back on a rollback.
+        const replace_error error = check_replaceable(file.path, true, &reached, &targets[i], i + 1 < count);
         if (error != replace_error::none) {
             failure = {file.path, error, {}};
+            close_targets();
             return false;
         }
         if (!reached.empty()) file.path = reached;
     }
-    const std::size_t count = files.size();
     // What went wrong, named by the paths the caller gave.
     const auto fail = [&](std::size_t i, replace_error error) {
         failure.path = requested[i].path;
@@ -382,6 +524,7 @@ bool replace_files(const std::vector<file_replacement>& requested, replace_failu
     std::vector<HANDLE> handles(count, INVALID_HANDLE_VALUE);
     std::vector<bool> existed(count, false);
     const auto remove_leftovers = [&] {
+        close_targets();
         for (std::size_t i = 0; i < count; ++i) {
             if (handles[i] != INVALID_HANDLE_VALUE) CloseHandle(handles[i]);
             handles[i] = INVALID_HANDLE_VALUE;
@@ -422,12 +565,19 @@ bool replace_files(const std::vector<file_replacement>& requested, replace_failu
     // replacements follow one another with nothing in between: a process killed among them
     // leaves a mixed set of old and new files only in that short stretch.
     for (std::size_t i = 0; i < count; ++i) {
-        existed[i] = exists(files[i].path);
-        if (existed[i] && i + 1 < count && !read_file_bytes(files[i].path, previous[i])) {
-            remove_leftovers();
-            return fail(i, replace_error::cannot_write);
+        // A target held open is there; one that was absent at the check may have come since.
+        existed[i] = targets[i] != INVALID_HANDLE_VALUE || exists(files[i].path);
+        if (existed[i] && i + 1 < count) {
+            const bool read = targets[i] != INVALID_HANDLE_VALUE ? read_open_file(targets[i], previous[i])
+                                                                 : read_file_bytes(files[i].path, previous[i]);
+            if (!read) {
+                remove_leftovers();
+                return fail(i, replace_error::cannot_write);
+            }
         }
     }
+    // Closed before the renames: Windows refuses to rename over a file that is open.
+    close_targets();
     for (std::size_t i = 0; i < count; ++i) {
         // Renamed through its handle; where that fails (a target held open for a moment, a file
         // system that cannot), closed and moved by name, which waits out a short hold.
