@@ -2,8 +2,6 @@
 
 #include "formgen/file_system/file_system.hpp"
 
-#include <ostream>
-
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
@@ -26,15 +24,23 @@ HANDLE log_mutex() {
 
 }  // namespace
 
+void rc_stream::append(std::string_view text) noexcept {
+    try {
+        if (!lost_) text_.append(text.data(), text.size());
+    } catch (...) {
+        lost_ = true;   // a record cut short is not written
+    }
+}
+
 rc_stream::~rc_stream() {
     try {
-        *this << std::endl;
-        const std::string record = str();
+        if (lost_) return;
+        text_ += '\n';
         const HANDLE mutex = log_mutex();
         // A writer that hangs for seconds does not stop the others for good.
         const DWORD wait = mutex ? WaitForSingleObject(mutex, 5000) : WAIT_FAILED;
         // One append per record, so records of different threads never interleave.
-        fs::append_text(log_file_path, record);
+        fs::append_text(log_file_path, text_);
         if (wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED) ReleaseMutex(mutex);
     } catch (...) {
         // The record is lost; logging never disturbs the caller.
