@@ -9,7 +9,7 @@
 
 #include <orvo/core/form.hpp>
 #include <orvo/core/message_loop.hpp>
-#include <orvo/events/registered_messages.hpp>
+#include <orvo/core/registered_messages.hpp>
 #include <orvo/types/list_column.hpp>
 #include <orvo/types/list_item.hpp>
 

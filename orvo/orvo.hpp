@@ -3,14 +3,14 @@
 // header; generated form code includes the single headers it needs instead.
 #pragma once
 
-#include "orvo/core/exception.hpp"
+#include "orvo/base/exception.hpp"
 #include "orvo/core/form.hpp"
 #include "orvo/core/message_loop.hpp"
 #include "orvo/core/window_registry.hpp"
-#include "orvo/core/wnd.hpp"
+#include "orvo/base/wnd.hpp"
 #include "orvo/controls/all_controls.hpp"
-#include "orvo/events/dispatch.hpp"
-#include "orvo/events/registered_messages.hpp"
+#include "orvo/core/dispatch.hpp"
+#include "orvo/core/registered_messages.hpp"
 #include "orvo/types/button_state.hpp"
 #include "orvo/types/calendar_time.hpp"
 #include "orvo/types/color.hpp"

@@ -17,7 +17,7 @@
 
 #include "orvo/controls/button.hpp"
 #include "orvo/core/form.hpp"
-#include "orvo/events/dispatch.hpp"
+#include "orvo/core/dispatch.hpp"
 
 namespace {
 

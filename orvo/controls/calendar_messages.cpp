@@ -1,7 +1,7 @@
 #include "orvo/controls/calendar_messages.hpp"
 
 #include "orvo/controls/control_base.hpp"
-#include "orvo/core/exception.hpp"
+#include "orvo/base/exception.hpp"
 
 namespace orvo {
 namespace detail {

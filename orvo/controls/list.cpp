@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "orvo/controls/item_text.hpp"
-#include "orvo/core/exception.hpp"
+#include "orvo/base/exception.hpp"
 
 namespace orvo {
 namespace ctrl {

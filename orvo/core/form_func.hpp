@@ -11,7 +11,7 @@
 #include <memory>
 #include <typeindex>
 
-#include "orvo/core/wnd.hpp"
+#include "orvo/base/wnd.hpp"
 #include "orvo/events/event_base.hpp"
 
 namespace orvo {

@@ -3,7 +3,7 @@
 #include <mutex>
 
 #include "orvo/core/form.hpp"
-#include "orvo/events/event_registry.hpp"
+#include "orvo/core/event_registry.hpp"
 
 namespace orvo {
 

@@ -1,14 +1,14 @@
-// The library's start-up, run during the static initialisation of the program, in this
-// order: the event tables; the control factory in front of the registry's creators (which
-// makes the registry, and with it the common-controls start-up); the process-wide
-// active_window and focus_window; the creation message; the two registered event messages;
-// the common-controls version.
+// The library's start-up (orvo/startup.cpp, above every room, since it joins them), run during
+// the static initialisation of the program, in this order: the event tables; the control
+// factory in front of the registry's creators (which makes the registry, and with it the
+// common-controls start-up); the process-wide active_window and focus_window; the creation
+// message; the two registered event messages; the common-controls version.
 #pragma once
 
 namespace orvo {
 namespace detail {
 
-// Referenced by the registry so that the start-up object is always linked in.
+// Named by the registry so that linking any window object also links the start-up.
 void startup_anchor();
 
 }  // namespace detail

@@ -7,9 +7,9 @@
 #include "orvo/core/hooks.hpp"
 #include "orvo/core/message_loop.hpp"
 #include "orvo/core/window_registry.hpp"
-#include "orvo/events/dispatch.hpp"
-#include "orvo/events/event_registry.hpp"
-#include "orvo/events/registered_messages.hpp"
+#include "orvo/core/dispatch.hpp"
+#include "orvo/core/event_registry.hpp"
+#include "orvo/core/registered_messages.hpp"
 
 namespace orvo {
 

@@ -9,8 +9,8 @@
 #include "orvo/core/window_instance.hpp"
 #include "orvo/core/window_proc.hpp"
 #include "orvo/events/control_events.hpp"
-#include "orvo/events/dispatch.hpp"
-#include "orvo/events/registered_messages.hpp"
+#include "orvo/core/dispatch.hpp"
+#include "orvo/core/registered_messages.hpp"
 
 namespace orvo {
 

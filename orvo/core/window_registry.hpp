@@ -36,8 +36,8 @@
 #include <utility>
 #include <vector>
 
-#include "orvo/core/critical_section.hpp"
-#include "orvo/core/exception.hpp"
+#include "orvo/base/critical_section.hpp"
+#include "orvo/base/exception.hpp"
 #include "orvo/core/window_top.hpp"
 
 namespace orvo {

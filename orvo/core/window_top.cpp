@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "orvo/core/exception.hpp"
+#include "orvo/base/exception.hpp"
 #include "orvo/core/window_registry.hpp"
 
 namespace orvo {

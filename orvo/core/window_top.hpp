@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "orvo/core/critical_section.hpp"
+#include "orvo/base/critical_section.hpp"
 #include "orvo/core/property.hpp"
-#include "orvo/core/wnd.hpp"
+#include "orvo/base/wnd.hpp"
 #include "orvo/core/wnd_init.hpp"
 #include "orvo/events/window_events.hpp"
 #include "orvo/types/window_types.hpp"

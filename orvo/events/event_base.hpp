@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "orvo/core/wnd.hpp"
+#include "orvo/base/wnd.hpp"
 
 namespace orvo {
 namespace ev {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "orvo/core/critical_section.hpp"
+#include "orvo/base/critical_section.hpp"
 #include "orvo/events/event_base.hpp"
 
 namespace orvo {

@@ -1,6 +1,6 @@
 #include "orvo/types/resource.hpp"
 
-#include "orvo/core/exception.hpp"
+#include "orvo/base/exception.hpp"
 
 namespace orvo {
 namespace types {

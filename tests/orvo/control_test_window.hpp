@@ -9,7 +9,7 @@
 #include <string>
 
 #include "orvo/core/window_registry.hpp"
-#include "orvo/core/wnd.hpp"
+#include "orvo/base/wnd.hpp"
 
 namespace orvo_test {
 

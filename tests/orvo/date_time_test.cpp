@@ -9,7 +9,7 @@
 #include "control_test_window.hpp"
 #include "message_recorder.hpp"
 #include "orvo/controls/date_time.hpp"
-#include "orvo/core/exception.hpp"
+#include "orvo/base/exception.hpp"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "orvo/controls/all_controls.hpp"
-#include "orvo/events/event_descriptors.hpp"
+#include "orvo/core/event_descriptors.hpp"
 
 namespace orvo_test {
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "form_fixture.hpp"
+#include "orvo/controls/event_tables.hpp"
 
 using namespace orvo;
 using W = handle_events::window_top;

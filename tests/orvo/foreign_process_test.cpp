@@ -7,7 +7,7 @@
 
 #include "form_fixture.hpp"
 #include "orvo/core/window_proc.hpp"
-#include "orvo/events/registered_messages.hpp"
+#include "orvo/core/registered_messages.hpp"
 
 using namespace orvo;
 

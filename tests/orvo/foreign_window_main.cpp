@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "orvo/events/registered_messages.hpp"
+#include "orvo/core/registered_messages.hpp"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int) {
   const std::string title = (command_line != nullptr && *command_line != '\0') ? command_line : "orvo foreign window";

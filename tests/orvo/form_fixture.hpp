@@ -22,7 +22,7 @@
 #include "orvo/controls/all_controls.hpp"
 #include "orvo/core/form.hpp"
 #include "orvo/core/message_loop.hpp"
-#include "orvo/events/dispatch.hpp"
+#include "orvo/core/dispatch.hpp"
 #include "test_resource.h"
 
 namespace orvo_test {

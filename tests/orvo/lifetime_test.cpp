@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "form_fixture.hpp"
-#include "orvo/events/registered_messages.hpp"
+#include "orvo/core/registered_messages.hpp"
 
 using namespace orvo;
 using orvo_test::pump_messages;

@@ -13,7 +13,7 @@
 #include "form_fixture.hpp"
 #include "orvo/controls/list.hpp"
 #include "orvo/controls/list_header.hpp"
-#include "orvo/core/exception.hpp"
+#include "orvo/base/exception.hpp"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "orvo/core/exception.hpp"
+#include "orvo/base/exception.hpp"
 #include "orvo/types/resource.hpp"
 
 namespace {

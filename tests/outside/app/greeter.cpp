@@ -2,7 +2,7 @@
 #include "greeter_form_resource.h"
 
 #include <orvo/core/message_loop.hpp>
-#include <orvo/events/registered_messages.hpp>
+#include <orvo/core/registered_messages.hpp>
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
-#include "orvo/events/dispatch.hpp"
+#include "orvo/core/dispatch.hpp"
 
 #include <mutex>
 
-#include "orvo/events/registered_messages.hpp"
+#include "orvo/core/registered_messages.hpp"
 
 namespace orvo {
 

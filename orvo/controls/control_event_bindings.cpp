@@ -1,7 +1,8 @@
 // The bindings of the control events (which object's list runs an event) and their default
 // handlers (the virtual on_<event> of the kind's event interface).
 #include "orvo/controls/all_controls.hpp"
-#include "orvo/events/table_builder.hpp"
+#include "orvo/controls/event_tables.hpp"
+#include "orvo/core/table_builder.hpp"
 
 namespace orvo {
 namespace detail {

@@ -1,4 +1,4 @@
-#include "orvo/core/exception.hpp"
+#include "orvo/base/exception.hpp"
 
 namespace orvo {
 

@@ -1,11 +1,11 @@
 #include "orvo/core/startup.hpp"
 
 #include "orvo/controls/control_creator.hpp"
+#include "orvo/controls/event_tables.hpp"
 #include "orvo/core/common_controls.hpp"
 #include "orvo/core/hooks.hpp"
+#include "orvo/core/registered_messages.hpp"
 #include "orvo/core/window_registry.hpp"
-#include "orvo/events/event_registry.hpp"
-#include "orvo/events/registered_messages.hpp"
 
 namespace orvo {
 

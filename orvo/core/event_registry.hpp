@@ -1,7 +1,7 @@
 // The process-wide event registry: per window kind, which event each window message and each
 // control notification becomes; per event type, how to run its handler list; per kind, the
-// default handlers its windows get. Filled once by build_event_tables at start-up (the table
-// data is in event_tables.cpp), then only read.
+// default handlers its windows get. Filled once at start-up by build_event_tables
+// (controls/event_tables.hpp: the data names every control class), then only read.
 //
 // Lock: guards `awaited` (the waits of run_until), the listeners of posted application events
 // and the set of posted events not yet received. It is held only to read or change those,
@@ -15,8 +15,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "orvo/core/critical_section.hpp"
-#include "orvo/events/event_descriptors.hpp"
+#include "orvo/base/critical_section.hpp"
+#include "orvo/core/event_descriptors.hpp"
 
 namespace orvo {
 
@@ -56,8 +56,5 @@ struct event_registry {
  private:
   event_registry();
 };
-
-// Fills kinds and handler_bindings; every call after the first does nothing.
-void build_event_tables();
 
 }  // namespace orvo

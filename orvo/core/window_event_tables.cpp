@@ -1,14 +1,9 @@
-// The message-to-event tables: for every window kind, which event each window message and
-// each WM_COMMAND / WM_NOTIFY notification code becomes, and the default handler of every
-// event. Written as data, kind by kind: the window kind here, the control kinds in
-// control_event_tables.cpp (notifications) and control_event_bindings.cpp (bindings and default
-// handlers); build_event_tables merges them into the registry.
-#include <atomic>
-#include <mutex>
-
-#include "orvo/events/registered_messages.hpp"
+// The message-to-event tables of the window kind (window_top): which event each window
+// message becomes, and the binding and default handler of every window event. The control
+// kinds' tables are in controls/; build_event_tables (controls/event_tables.hpp) merges all.
+#include "orvo/core/registered_messages.hpp"
+#include "orvo/core/table_builder.hpp"
 #include "orvo/events/window_events.hpp"
-#include "orvo/events/table_builder.hpp"
 
 namespace orvo {
 namespace detail {
@@ -82,30 +77,4 @@ void window_top_bindings(table_builder& b) {
 }
 
 }  // namespace detail
-
-namespace {
-
-std::atomic<bool> tables_built(false);
-
-}  // namespace
-
-void build_event_tables() {
-  if (tables_built.exchange(true)) return;
-  detail::table_builder b;
-  detail::window_top_tables(b);
-  detail::control_tables(b);
-  detail::window_top_bindings(b);
-  detail::control_bindings(b);
-
-  event_registry& registry = event_registry::instance();
-  std::lock_guard<detail::critical_section> g(*registry.lock);
-  for (auto& built : b.kinds) {
-    kind_entry& entry = registry.kinds[built.first];
-    for (auto& m : built.second.message_events) entry.message_events[m.first] = m.second;
-    for (auto& n : built.second.notification_events) entry.notification_events[n.first] = n.second;
-    for (auto& d : built.second.default_handlers) entry.default_handlers.push_back(d);
-  }
-  for (auto& binding : b.bindings) registry.handler_bindings.emplace(binding.first, binding.second);
-}
-
 }  // namespace orvo

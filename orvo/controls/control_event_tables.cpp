@@ -1,7 +1,8 @@
 // The notification tables of the control kinds: which WM_COMMAND or WM_NOTIFY code of a
 // control becomes which of its events.
 #include "orvo/controls/all_controls.hpp"
-#include "orvo/events/table_builder.hpp"
+#include "orvo/controls/event_tables.hpp"
+#include "orvo/core/table_builder.hpp"
 
 namespace orvo {
 namespace detail {

@@ -1,4 +1,4 @@
-#include "orvo/events/event_registry.hpp"
+#include "orvo/core/event_registry.hpp"
 
 namespace orvo {
 

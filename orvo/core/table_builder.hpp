@@ -1,5 +1,5 @@
 // The table builder shared by the files that hold the message-to-event tables: each file
-// fills its window kinds into one table_builder, and build_event_tables (event_tables.cpp)
+// fills its window kinds into one table_builder, and build_event_tables (controls/event_tables.cpp)
 // merges the result into the registry. Internal to the library.
 //
 // The tables are split over several files (window kinds, control notifications, control
@@ -13,7 +13,7 @@
 #include <memory>
 #include <typeindex>
 
-#include "orvo/events/event_registry.hpp"
+#include "orvo/core/event_registry.hpp"
 
 namespace orvo {
 namespace detail {
@@ -48,11 +48,10 @@ struct table_builder {
   }
 };
 
-// Each fills its part of the tables.
+// The window kind's part of the tables (window_event_tables.cpp); the control kinds' parts
+// are declared with build_event_tables (controls/event_tables.hpp).
 void window_top_tables(table_builder& b);
 void window_top_bindings(table_builder& b);
-void control_tables(table_builder& b);
-void control_bindings(table_builder& b);
 
 }  // namespace detail
 }  // namespace orvo

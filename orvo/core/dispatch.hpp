@@ -21,7 +21,7 @@
 #include <typeindex>
 
 #include "orvo/core/window_registry.hpp"
-#include "orvo/events/event_registry.hpp"
+#include "orvo/core/event_registry.hpp"
 
 namespace orvo {
 

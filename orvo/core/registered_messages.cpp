@@ -1,8 +1,8 @@
-#include "orvo/events/registered_messages.hpp"
+#include "orvo/core/registered_messages.hpp"
 
 #include <mutex>
 
-#include "orvo/events/event_registry.hpp"
+#include "orvo/core/event_registry.hpp"
 
 namespace orvo {
 
