@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "orvo/base/critical_section.hpp"
@@ -21,12 +22,14 @@
 namespace orvo {
 
 namespace detail {
-// One run_until call on a window: the message it waits for, whether its wait has ended, and
+// One run_until call on a window: what it waits for (a message, or for a typed event the
+// event's class, which any of the event's messages makes), whether its wait has ended, and
 // an event object signalled when it ends, which wakes the waiting loop also when the end
 // comes from another thread. Lives on the stack of its run_until; entered in `awaited`
 // for exactly that long. Nested calls on one window each have their own.
 struct run_wait {
   std::uint32_t msg = 0;
+  const std::type_info* type = nullptr;
   bool ended = false;
   HANDLE wake = nullptr;
 };

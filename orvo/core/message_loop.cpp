@@ -1,6 +1,7 @@
 #include "orvo/core/message_loop.hpp"
 
 #include <mutex>
+#include <typeinfo>
 
 #include "orvo/core/form.hpp"
 #include "orvo/core/event_registry.hpp"
@@ -88,6 +89,10 @@ void run_until(const wnd<window_top>& window, const ev::base& awaited) {
   window_top* object = window.operator->();  // throws "invalid window" for a dead wnd
   detail::run_wait wait;
   wait.msg = awaited.msg;
+  // A typed event (and an application event) is awaited by its class: most come from several
+  // messages (key_press from four), and one made by its default constructor names none.
+  const std::type_info& type = typeid(awaited);
+  if (type != typeid(ev::base) && type != typeid(ev::destroy)) wait.type = &type;
   const wait_entry entry(object, &wait);
   while (!entry.ended()) {
     MSG message;
@@ -108,7 +113,8 @@ void run_until(const wnd<window_top>& window, const ev::base& awaited) {
 
 namespace detail {
 
-void end_waits(window_top* object, std::uint32_t msg, bool destroyed) {
+void end_waits(window_top* object, const ev::base& event, bool destroyed) {
+  const std::type_info& type = typeid(event);
   event_registry& events = event_registry::instance();
   bool still_waiting = false;
   bool any = false;
@@ -118,7 +124,9 @@ void end_waits(window_top* object, std::uint32_t msg, bool destroyed) {
     for (auto i = range.first; i != range.second; ++i) {
       run_wait* wait = i->second;
       any = true;
-      if (wait->ended || !(destroyed || (wait->msg != 0 && wait->msg == msg))) continue;
+      const bool awaited = (wait->type != nullptr && *wait->type == type) ||
+                           (wait->type == nullptr && wait->msg != 0 && wait->msg == event.msg);
+      if (wait->ended || !(destroyed || awaited)) continue;
       wait->ended = true;
       if (wait->wake != nullptr) SetEvent(wait->wake);
     }

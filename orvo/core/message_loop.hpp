@@ -1,6 +1,11 @@
-// run_until: the library's message loop. It pumps the thread's messages until the window has
-// received the message the event names (ev::destroy: WM_DESTROY), or until the window or one
-// of its ancestors is destroyed. A posted WM_QUIT does not end it.
+// run_until: the library's message loop. It pumps the thread's messages until the awaited
+// event has come, or until the window or one of its ancestors is destroyed. A posted WM_QUIT
+// does not end it. The awaited event is
+//   - a typed event (window_top::ev::timer(), button::ev::clicked(), ...): the wait ends when
+//     an event of that class is made for the window, by any of its messages (a window event
+//     of the window, or a notification of which the window is the control);
+//   - ev::destroy: WM_DESTROY of the window;
+//   - an ev::base whose msg is set: that message to the window (say WM_APP + 1).
 //
 // - It blocks while the thread has nothing to do (MsgWaitForMultipleObjectsEx, alertable, so
 //   queued asynchronous procedure calls run): an idle program costs no CPU. A wait ended from
@@ -20,9 +25,10 @@ namespace orvo {
 void run_until(const wnd<window_top>& window, const ev::base& awaited);
 
 namespace detail {
-// Ends the run_until waits on the object for `msg` (all of them when `destroyed`): each wait
-// record is marked and its waiting loop woken. Called by the window procedure.
-void end_waits(window_top* object, std::uint32_t msg, bool destroyed);
+// Ends the run_until waits on the object for the event (its msg, or its class), all of them
+// when `destroyed`: each wait record is marked and its waiting loop woken. Called by the
+// window procedure.
+void end_waits(window_top* object, const ev::base& event, bool destroyed);
 }  // namespace detail
 
 }  // namespace orvo

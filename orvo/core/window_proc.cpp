@@ -146,17 +146,18 @@ void close_check(ev::base& event) {
   f->close();
 }
 
-// Ends the run_until waits on the window for this message, and on WM_DESTROY every wait on
-// the window and on all its descendants.
+// Ends the run_until waits on the window for this event, and those on the control a
+// notification is about; on WM_DESTROY every wait on the window and on all its descendants.
 void end_of_wait_check(const wnd<window_top>& w, HWND window, const ev::base& event) {
   const bool destroyed = event.msg == WM_DESTROY;
-  detail::end_waits(w.object(), event.msg, destroyed);
+  detail::end_waits(w.object(), event, destroyed);
+  if (event.target.alive() && event.target.object() != w.object()) detail::end_waits(event.target.object(), event, false);
   if (!destroyed) return;
   std::vector<HWND> children;
   EnumChildWindows(window, &collect_child, reinterpret_cast<LPARAM>(&children));
   for (HWND child : children) {
     wnd<window_top> c = find_window(child);
-    if (c.alive()) detail::end_waits(c.object(), event.msg, true);
+    if (c.alive()) detail::end_waits(c.object(), event, true);
   }
 }
 

@@ -41,3 +41,34 @@ TEST_F(orvo_real_click, an_xdotool_click_reaches_the_button_then_on_event_then_o
   EXPECT_EQ(clicks_of(f.record),
             (std::vector<std::string>{"clicked list", "on_event clicked", "on_form_event clicked"}));
 }
+
+namespace {
+HWND form_to_destroy = nullptr;
+void CALLBACK destroy_form(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  if (form_to_destroy != nullptr) DestroyWindow(form_to_destroy);
+}
+}  // namespace
+
+// The loop waits for a click of a person: run_until with the button's clicked event, on the
+// form and on the button itself. A thread timer destroys the form after 10 s, which ends a
+// wait that the click did not end.
+TEST_F(orvo_real_click, run_until_a_clicked_event_returns_when_the_button_is_clicked) {
+  SetWindowPos(form.handle(), HWND_TOPMOST, 980, 820, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+  orvo_test::pump_messages();
+  wnd<ctrl::button> ok = control<ctrl::button>(IDC_DEFAULT_BUTTON);
+  int clicks = 0;
+  add_handler<ctrl::button::ev::clicked>(ok, [&clicks](const ctrl::button::ev::clicked&) { ++clicks; });
+  form_to_destroy = form.handle();
+  for (const bool on_button : {false, true}) {
+    const UINT_PTR deadline = SetTimer(nullptr, 0, 10000, &destroy_form);
+    ASSERT_TRUE(orvo_test::click(ok.handle()));
+    if (on_button)
+      run_until(ok, ctrl::button::ev::clicked());
+    else
+      run_until(form, ctrl::button::ev::clicked());
+    KillTimer(nullptr, deadline);
+    ASSERT_TRUE(IsWindow(form.object()->handle)) << (on_button ? "waiting on the button" : "waiting on the form");
+    EXPECT_EQ(clicks, on_button ? 2 : 1);
+  }
+}

@@ -232,11 +232,9 @@ TEST_F(orvo_run_until, a_nested_wait_in_a_handler_returns_without_ending_the_out
   add_handler<W::ev::timer>(form, [&](const W::ev::timer& t) {
     if (t.timer_id != 5) return;
     KillTimer(dialog, 5);
-    // Inside a handler of the outer loop: wait for the form's next timer message.
+    // Inside a handler of the outer loop: wait for the form's next timer event.
     SetTimer(dialog, 6, 20, nullptr);
-    ev::base timer;
-    timer.msg = WM_TIMER;
-    run_until(form, timer);
+    run_until(form, W::ev::timer());
     KillTimer(dialog, 6);
     inner_returned = true;
     to_destroy = dialog;
@@ -246,4 +244,33 @@ TEST_F(orvo_run_until, a_nested_wait_in_a_handler_returns_without_ending_the_out
   run_until(form, ev::destroy());
   EXPECT_TRUE(inner_returned);
   EXPECT_FALSE(IsWindow(dialog)) << "the outer loop ended while the form was still open";
+}
+
+// A typed event made by its default constructor names no message; the wait is for its class,
+// whichever of its messages makes it. Each case posts one message to the form and waits for
+// the event; a thread timer destroys the form after 10 s, so a wait that does not end shows
+// as a failure instead of a hang.
+namespace {
+
+template <class E>
+bool wait_for_event_of(const wnd<window_top>& form, UINT message, WPARAM wparam, UINT deadline_ms = 10000) {
+  to_destroy = form.handle();
+  const UINT_PTR deadline = SetTimer(nullptr, 0, deadline_ms, &destroy_small_form);
+  PostMessageA(form.handle(), message, wparam, 0);
+  run_until(form, E());
+  KillTimer(nullptr, deadline);
+  return IsWindow(form.object()->handle) != FALSE;
+}
+
+}  // namespace
+
+TEST_F(orvo_run_until, a_typed_event_ends_the_wait_by_any_of_its_messages) {
+  EXPECT_TRUE(wait_for_event_of<W::ev::key_press>(form, WM_KEYUP, VK_F2)) << "WM_KEYUP (key_press)";
+  EXPECT_TRUE(wait_for_event_of<W::ev::key_press>(form, WM_SYSKEYDOWN, VK_F3)) << "WM_SYSKEYDOWN (key_press)";
+  EXPECT_TRUE(wait_for_event_of<W::ev::char_>(form, WM_CHAR, 'x')) << "WM_CHAR (char_)";
+  EXPECT_TRUE(wait_for_event_of<W::ev::mouse_move>(form, WM_MOUSEMOVE, 0)) << "WM_MOUSEMOVE (mouse_move)";
+  EXPECT_TRUE(wait_for_event_of<W::ev::timer>(form, WM_TIMER, 77)) << "WM_TIMER (timer)";
+  // A message of another class to the same window does not end it: the wait then ends only
+  // through the deadline (here half a second), with the form destroyed.
+  EXPECT_FALSE(wait_for_event_of<W::ev::close>(form, WM_CHAR, 'y', 500)) << "WM_CHAR for a close wait";
 }
