@@ -16,7 +16,8 @@
 #       test program that keeps the system's code page). TEST_PREFIX goes before every case
 #       name, for a second build of the same tests. WINE_ENVIRONMENT (VAR=VALUE ...) is set
 #       for the program's Wine process, the discovery run included: several variables at once,
-#       which ENVIRONMENT cannot carry through the test discovery.
+#       which ENVIRONMENT cannot carry through the test discovery. Under Wine the programs run
+#       through cmake/run_test_program.sh (see there).
 #   ship_stripped(TARGET)
 #       the deliverable in bin/ stripped (no debug sections, no symbol table); the debug
 #       information goes to
@@ -56,7 +57,14 @@ function(project_gtest name)
                         "SOURCES;LINKS;ENVIRONMENT;LABELS;PROPERTIES;MANIFEST_OPTIONS;WINE_ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   orvo_add_manifest(${name} ${ARG_MANIFEST_OPTIONS})
-  if(ARG_WINE_ENVIRONMENT AND CMAKE_CROSSCOMPILING_EMULATOR)
+  # Under Wine, through cmake/run_test_program.sh (ORVO_TEST_EMULATOR), discovery run included.
+  if(ORVO_TEST_EMULATOR)
+    set(emulator ${ORVO_TEST_EMULATOR})
+    if(ARG_WINE_ENVIRONMENT)
+      set(emulator env ${ARG_WINE_ENVIRONMENT} ${emulator})
+    endif()
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${emulator}")
+  elseif(ARG_WINE_ENVIRONMENT AND CMAKE_CROSSCOMPILING_EMULATOR)
     set_target_properties(${name} PROPERTIES
       CROSSCOMPILING_EMULATOR "env;${ARG_WINE_ENVIRONMENT};${CMAKE_CROSSCOMPILING_EMULATOR}")
   endif()

@@ -10,6 +10,27 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 # Wine should look for neither Mono nor Gecko.
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 
+# deadline_scale: the whole factor by which tests stretch the deadlines of their waits (for a
+# window, a file, a server): 1 on an idle machine of four cores or more, one more for each
+# core's worth of load (the last minute's load average over the cores this process may use),
+# one more on two cores or fewer; at most 4. TEST_DEADLINE_SCALE, when set, is taken as it is.
+deadline_scale() {
+  if [[ "${TEST_DEADLINE_SCALE:-}" =~ ^[1-9][0-9]*$ ]]; then
+    echo "$TEST_DEADLINE_SCALE"
+    return
+  fi
+  local cores load
+  cores=$(nproc 2>/dev/null || echo 1)
+  load=$(cut -d' ' -f1 /proc/loadavg 2>/dev/null || echo 0)
+  awk -v c="$cores" -v l="$load" 'BEGIN {
+    if (c < 1) c = 1
+    s = 1 + int(l / c)
+    if (c <= 2) s += 1
+    if (s > 4) s = 4
+    print s
+  }'
+}
+
 # start_virtual_display: starts Xvfb on a free display number and exports DISPLAY.
 # stop_virtual_display: stops it again (safe to call when none was started).
 XVFB_PID=""
