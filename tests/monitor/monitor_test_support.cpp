@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "test_deadline.hpp"
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -136,7 +138,8 @@ void write_file(const std::string& path, const std::string& bytes, std::int64_t 
     const DWORD start = GetTickCount();
     while (!MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING)) {
         const DWORD error = GetLastError();
-        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || GetTickCount() - start > 2000) {
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) ||
+            GetTickCount() - start > test_deadline::ms(2000)) {
             DeleteFileA(temporary.c_str());
             fail("cannot replace " + path);
         }
@@ -170,7 +173,7 @@ bool wait_until(const std::function<bool()>& condition, DWORD timeout_ms) {
     const DWORD start = GetTickCount();
     for (;;) {
         if (condition()) return true;
-        if (GetTickCount() - start > timeout_ms) return condition();
+        if (GetTickCount() - start > test_deadline::ms(timeout_ms)) return condition();
         Sleep(5);
     }
 }

@@ -39,7 +39,8 @@ void set_modification_time(const std::string& path, std::int64_t file_time);
 std::int64_t now_file_time();
 constexpr std::int64_t file_time_second = 10000000;
 
-// Waits until `condition` holds, checking every few milliseconds; false after the timeout.
+// Waits until `condition` holds, checking every few milliseconds; false after the timeout
+// (times the deadline scale of a loaded machine, test_deadline.hpp).
 bool wait_until(const std::function<bool()>& condition, DWORD timeout_ms = generation_timeout_ms);
 
 // A small Visual C++ project: x.vcproj (the name is a parameter), a script with the given

@@ -8,6 +8,7 @@
 
 #include "form_fixture.hpp"
 #include "real_input.hpp"
+#include "test_deadline.hpp"
 #include "test_resource.h"
 
 // ---- as in the README ----
@@ -55,12 +56,14 @@ void use_the_form(HWND form, seen* out) {
   // with it): like a person, look at the edit before clicking.
   const HWND edit = GetDlgItem(form, IDC_NAME);
   char typed[64] = {};
-  for (int i = 0; i < 250 && std::string(typed) != "Ada"; ++i) {
+  const DWORD typing = GetTickCount();
+  while (std::string(typed) != "Ada" && GetTickCount() - typing < test_deadline::ms(5000)) {
     Sleep(20);
     GetWindowTextA(edit, typed, sizeof(typed));
   }
   orvo_test::click(GetDlgItem(form, IDC_ADD));
-  for (int i = 0; i < 250 && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == 0; ++i) Sleep(20);
+  const DWORD clicked = GetTickCount();
+  while (SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == 0 && GetTickCount() - clicked < test_deadline::ms(5000)) Sleep(20);
   out->rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
   char text[64] = {};
   LVITEMA item{};

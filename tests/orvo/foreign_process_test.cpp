@@ -8,6 +8,7 @@
 #include "form_fixture.hpp"
 #include "orvo/core/window_proc.hpp"
 #include "orvo/core/registered_messages.hpp"
+#include "test_deadline.hpp"
 
 using namespace orvo;
 
@@ -26,7 +27,7 @@ class second_process {
     started_ = CreateProcessA(program.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                               &process_) != FALSE;
     const DWORD start = GetTickCount();
-    while (started_ && window_ == nullptr && GetTickCount() - start < 10000) {
+    while (started_ && window_ == nullptr && GetTickCount() - start < test_deadline::ms(10000)) {
       window_ = FindWindowA(nullptr, title.c_str());
       if (window_ == nullptr) Sleep(10);
     }
@@ -83,7 +84,8 @@ TEST(orvo_foreign_process, two_processes_obtain_the_same_registered_message_ids)
   // The second process stores its ids right after creating the window.
   HANDLE menu = nullptr;
   const DWORD start = GetTickCount();
-  while ((menu = GetPropA(other.window(), "orvo_menu")) == nullptr && GetTickCount() - start < 5000) Sleep(10);
+  while ((menu = GetPropA(other.window(), "orvo_menu")) == nullptr && GetTickCount() - start < test_deadline::ms(5000))
+    Sleep(10);
   EXPECT_EQ(static_cast<UINT>(reinterpret_cast<UINT_PTR>(menu)), menu_message);
   EXPECT_EQ(static_cast<UINT>(reinterpret_cast<UINT_PTR>(GetPropA(other.window(), "orvo_new_event"))),
             new_event_message);

@@ -13,6 +13,7 @@
 
 #include "form_fixture.hpp"
 #include "real_input.hpp"
+#include "test_deadline.hpp"
 
 using namespace orvo;
 using orvo_test::pump_messages;
@@ -30,7 +31,8 @@ BOOL CALLBACK first_visible_dialog(HWND window, LPARAM found) {
 // The visible dialog of the thread (a message box, a modal dialog) once it is up and the
 // library has given it its object (its own loop retrieved the creation notice).
 HWND wait_for_wrapped_dialog(DWORD thread) {
-  for (int i = 0; i < 500; ++i) {
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < test_deadline::ms(5000)) {
     HWND found = nullptr;
     EnumThreadWindows(thread, &first_visible_dialog, reinterpret_cast<LPARAM>(&found));
     if (found != nullptr && find_window(found).alive()) return found;
@@ -40,7 +42,8 @@ HWND wait_for_wrapped_dialog(DWORD thread) {
 }
 
 // Acts on the modal window of `thread` from a second thread, as a person would; if the
-// window is still there 5 s later, ends it through its system menu so that the test ends.
+// window is still there 5 s later (longer on a loaded machine), ends it through its system
+// menu so that the test ends.
 class modal_driver {
  public:
   template <class Act>
@@ -51,7 +54,8 @@ class modal_driver {
           if (dialog == nullptr) return;
           orvo_test::place_on_top(dialog, 40, 700);
           act(dialog);
-          for (int i = 0; i < 500 && IsWindow(dialog); ++i) Sleep(10);
+          const DWORD acted = GetTickCount();
+          while (IsWindow(dialog) && GetTickCount() - acted < test_deadline::ms(5000)) Sleep(10);
           if (IsWindow(dialog)) PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
         }) {}
   ~modal_driver() { finish(); }

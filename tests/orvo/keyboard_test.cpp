@@ -9,6 +9,7 @@
 
 #include "form_fixture.hpp"
 #include "real_input.hpp"
+#include "test_deadline.hpp"
 
 using namespace orvo;
 
@@ -22,7 +23,7 @@ HWND loop_form = nullptr;
 DWORD loop_start = 0;
 
 void CALLBACK check_loop_condition(HWND, UINT, UINT_PTR timer, DWORD) {
-  if (!(*loop_condition)() && GetTickCount() - loop_start < 5000) return;
+  if (!(*loop_condition)() && GetTickCount() - loop_start < test_deadline::ms(5000)) return;
   KillTimer(nullptr, timer);
   PostMessageA(loop_form, loop_done, 0, 0);
 }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "form_fixture.hpp"
+#include "test_deadline.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -40,7 +41,7 @@ bool run_shell(const std::string& commands) {
   if (process.hProcess) CloseHandle(process.hProcess);
   const DWORD start = GetTickCount();
   while (GetFileAttributesA(windows_marker.c_str()) == INVALID_FILE_ATTRIBUTES) {
-    if (GetTickCount() - start > 10000) return false;
+    if (GetTickCount() - start > test_deadline::ms(10000)) return false;
     Sleep(5);
   }
   char status[16] = {};
@@ -64,13 +65,17 @@ bool click_at(HWND window, int x, int y) {
   // Wine's X11 driver keeps the X window of a top-level window as this property. A window just
   // shown or raised may not be on the X server's screen yet on a loaded machine, and a click
   // then lands on whatever was there before: the pointer is moved until the X server reports
-  // it over the window (for up to 2 s), and only then pressed.
+  // it over the window (for up to 2 s, longer on a loaded machine), and only then pressed; a
+  // click that goes ahead without it says where the pointer was.
   const auto x_window =
       reinterpret_cast<std::uintptr_t>(GetPropA(GetAncestor(window, GA_ROOT), "__wine_x11_whole_window"));
   if (x_window == 0) return run_xdotool("mousemove " + at + " click 1");
-  return run_shell("for i in $(seq 40); do /usr/bin/xdotool mousemove " + at +
-                   "; [ \"$(/usr/bin/xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')\" = " +
-                   std::to_string(x_window) + " ] && break; sleep 0.05; done; /usr/bin/xdotool click 1");
+  const std::string target = std::to_string(x_window);
+  return run_shell("for i in $(seq " + std::to_string(test_deadline::ms(40)) + "); do /usr/bin/xdotool mousemove " +
+                   at + "; under=$(/usr/bin/xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p'); [ \"$under\" = " +
+                   target + " ] && break; sleep 0.05; done; [ \"$under\" = " + target +
+                   " ] || echo \"click at " + at + ": the pointer is over X window $under, not " + target +
+                   "; clicking all the same\" >&2; /usr/bin/xdotool click 1");
 }
 
 bool click(HWND window) {
@@ -98,7 +103,7 @@ bool pump_until(const std::function<bool()>& condition, DWORD milliseconds) {
   for (;;) {
     pump_messages();
     if (condition()) return true;
-    if (GetTickCount() - start > milliseconds) return false;
+    if (GetTickCount() - start > test_deadline::ms(milliseconds)) return false;
     Sleep(5);
   }
 }

@@ -30,8 +30,8 @@ bool press(const std::string& keys);
 // Real typing of the text.
 bool type_text(const std::string& text);
 
-// Pumps the thread's messages until the condition holds or `milliseconds` have passed;
-// returns the condition's last value.
+// Pumps the thread's messages until the condition holds or `milliseconds` have passed (times
+// the deadline scale of a loaded machine, test_deadline.hpp); returns the condition's last value.
 bool pump_until(const std::function<bool()>& condition, DWORD milliseconds = 5000);
 
 // Puts a top-level window at (x, y), above the windows of the other test programs.

@@ -22,6 +22,7 @@
 #include "orvo/controls/label.hpp"
 #include "orvo/controls/list.hpp"
 #include "orvo/controls/tab.hpp"
+#include "test_deadline.hpp"
 
 namespace {
 
@@ -259,7 +260,7 @@ TEST_F(unicode_text, shown_on_screen) {
       << command;
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  const DWORD deadline = GetTickCount() + 20000;
+  const DWORD deadline = GetTickCount() + test_deadline::ms(20000);
   while (GetFileAttributesA(("Z:" + file).c_str()) == INVALID_FILE_ATTRIBUTES && GetTickCount() < deadline) {
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
     Sleep(20);

@@ -51,6 +51,12 @@ wait_for_generation() {
     echo "ok: $2 (form files current after $(( $(now_ms) - started )) ms)"
   else
     fail "$2: form files not regenerated"
+    local form
+    for form in $(form_files "$1"); do
+      echo "  $form: $(wc -l <"$form") line(s), companion $(stat -c %s "$form.hpp" 2>/dev/null || echo missing) byte(s)" >&2
+    done
+    echo "  formgen's log ends with:" >&2
+    log_lines | tail -n 5 | sed 's/^/    /' >&2
   fi
 }
 
@@ -91,7 +97,8 @@ test_started_in_example_project() {
   form=$(form_files "$project" | head -n1)
   dialog=$(dialog_of "$form")
   rc=$(find "$project" -name '*.rc' | sort | head -n1)
-  sleep 0.1  # a later modification time than the first generation saw
+  # A later modification time than the first generation saw.
+  wait_until 5 later_than "$rc" "$form" || fatal "the clock does not pass the times of $rc and $form"
   add_control_to_dialog "$rc" "$dialog" '    PUSHBUTTON      "Added by e2e",IDC_E2E_ADDED,2,2,40,12'
   local started
   started=$(now_ms)
@@ -111,7 +118,7 @@ test_started_without_project() {
   mkdir -p "$E2E_DIR/empty"
   start_formwatch "$E2E_DIR/empty"
   expect_eq "no rows" "" "$(rows)"
-  sleep 0.5
+  settle 0.5
   expect_eq "no log lines" "" "$(log_lines)"
   screenshot started_without_project
   e2e_end
@@ -151,7 +158,7 @@ test_add_typed_project() {
   type_into "$MONITOR" "$PATH_EDIT" "$plain_text"
   expect_soon "typed text" "$plain_text" probe text "$MONITOR" "$PATH_EDIT"
   click_control "$MONITOR" "$ADD"
-  sleep 1
+  settle 1
   expect_eq "rows unchanged" "$(printf '%s\n%s' "$golden_text" "$example_text")" "$(rows)"
   expect_eq "log unchanged" 4 "$(log_line_count)"
   expect_eq "edit box keeps its text" "$plain_text" "$(probe text "$MONITOR" "$PATH_EDIT")"
@@ -182,7 +189,7 @@ test_add_relative_twice_and_file() {
   type_into "$MONITOR" "$PATH_EDIT" "rel\\golden.vcproj"
   expect_soon "typed text" "rel\\golden.vcproj" probe text "$MONITOR" "$PATH_EDIT"
   click_control "$MONITOR" "$ADD"
-  sleep 1
+  settle 1
   expect_eq "a project file typed: no new row" "$(printf 'rel\nrel')" "$(rows)"
   expect_eq "a project file typed: no new log line" 4 "$(log_line_count)"
   screenshot add_relative_twice_and_file
@@ -208,7 +215,7 @@ test_system_close_closes() {
   e2e_begin system_close_closes
   mkdir -p "$E2E_DIR/empty"
   start_formwatch "$E2E_DIR/empty"
-  click_control "$MONITOR" "$PATH_EDIT"
+  click_into "$MONITOR" "$PATH_EDIT"
   screenshot system_close_closes
   xdotool key --clearmodifiers alt+F4
   wait_until 10 program_ended || fatal "formwatch still runs after Alt+F4"
@@ -240,7 +247,7 @@ test_example_application_click() {
   # Help > About (keyboard: Alt+H, A) opens the second form, modal; its OK closes it.
   local about="About Address Book"
   xdotool key --clearmodifiers alt+h
-  sleep 0.3
+  wait_until 10 in_menu "$title" || fatal "Alt+H opened no menu in \"$title\""
   xdotool key --clearmodifiers a
   wait_for_window "$about"
   screenshot example_application_about
@@ -288,8 +295,10 @@ test_cyrillic_and_cjk_project() {
   wait_for_generation "$project" "headers generated below the Cyrillic and CJK folders"
   expect_eq "the CJK form file generated" 1 "$(grep -c 'wnd<button> window_button;' "$project/窗口_form_resource.h")"
 
-  # A control added to the greeting dialog, the script saved as UTF-16 again.
-  sleep 0.1
+  # A control added to the greeting dialog, the script saved as UTF-16 again, with a later
+  # modification time than the first generation saw.
+  wait_until 5 later_than "$project/greeting.rc" "$project/greeting_form_resource.h" ||
+    fatal "the clock does not pass the times of the script and the form file"
   utf8_script "$project/greeting.rc" >"$E2E_DIR/edited.rc"
   add_control_to_dialog "$E2E_DIR/edited.rc" IDD_GREETING '    PUSHBUTTON      "Ещё 王",IDC_E2E_ADDED,2,2,40,12'
   utf16_script "$E2E_DIR/edited.rc" "$project/greeting.rc"
@@ -350,7 +359,9 @@ test_accented_latin_project_in_a_legacy_host() {
   wait_for_generation "$project" "headers generated below the accented folders"
   expect_eq "the second form generated" 1 "$(grep -c 'wnd<button> window_button;' "$project/window_form_resource.h")"
 
-  sleep 0.1
+  # A later modification time than the first generation saw.
+  wait_until 5 later_than "$project/greeting.rc" "$project/greeting_form_resource.h" ||
+    fatal "the clock does not pass the times of the script and the form file"
   utf8_script "$project/greeting.rc" >"$E2E_DIR/edited.rc"
   add_control_to_dialog "$E2E_DIR/edited.rc" IDD_GREETING '    PUSHBUTTON      "Noch eins, Zoë",IDC_E2E_ADDED,2,2,40,12'
   utf16_script "$E2E_DIR/edited.rc" "$project/greeting.rc"

@@ -23,6 +23,9 @@ export WINEPREFIX="$E2E_PREFIX"
 E2E_STARTED_PIDS=()
 E2E_TEST=""
 E2E_FAILURES=0
+# Every deadline below is stretched by this factor on a machine with few cores or a high load
+# (deadline_scale, scripts/env.sh); printed at the start of each test.
+E2E_SCALE=$(deadline_scale)
 
 # --- set-up and tear-down -------------------------------------------------------------------
 
@@ -46,7 +49,8 @@ e2e_begin() {
   trap e2e_cleanup EXIT
   start_virtual_display
   rm -f "$WINEPREFIX/drive_c/rc_log.txt"
-  echo "e2e $E2E_TEST: display $DISPLAY, work folder $E2E_DIR"
+  echo "e2e $E2E_TEST: display $DISPLAY, work folder $E2E_DIR, deadlines x$E2E_SCALE" \
+       "($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"
 }
 
 # Ends what the test started, by process id, then the prefix's wineserver and the display.
@@ -86,11 +90,12 @@ expect_eq() {
 }
 
 # expect_soon WHAT EXPECTED COMMAND...: like expect_eq on the output of COMMAND, which is
-# polled for up to 10 s, because Wine handles the X input it was sent in its own time.
+# polled for up to 10 s (times E2E_SCALE), because Wine handles the X input it was sent in its
+# own time. A failure shows the last output seen.
 expect_soon() {
   local what=$1 expected=$2
   shift 2
-  local deadline=$(( $(date +%s%N) + 10 * 1000000000 )) actual
+  local deadline=$(( $(date +%s%N) + 10 * E2E_SCALE * 1000000000 )) actual
   while :; do
     actual=$("$@")
     [ "$actual" == "$expected" ] && break
@@ -107,14 +112,36 @@ fatal() {
   exit 1
 }
 
-# wait_until SECONDS COMMAND...: polls every 50 ms; status 0 when COMMAND succeeded in time.
+# wait_until SECONDS COMMAND...: polls every 50 ms; status 0 when COMMAND succeeded within
+# SECONDS times E2E_SCALE. When it did not, it says what it waited for and for how long (the
+# caller says what was seen).
 wait_until() {
-  local limit=$1
+  local limit=$(( $1 * E2E_SCALE ))
   shift
   local deadline=$(( $(date +%s%N) + limit * 1000000000 ))
   until "$@"; do
-    [ "$(date +%s%N)" -lt "$deadline" ] || return 1
+    if [ "$(date +%s%N)" -ge "$deadline" ]; then
+      echo "waited ${limit} s for: $*" >&2
+      return 1
+    fi
     sleep 0.05
+  done
+}
+
+# settle SECONDS: the time given to something that must NOT happen (no new row, no log line),
+# times E2E_SCALE: such a check has nothing to wait for, only a time to watch.
+settle() {
+  sleep "$(awk -v s="$1" -v f="$E2E_SCALE" 'BEGIN { print s * f }')"
+}
+
+# later_than FILE...: true once the clock is 50 ms past the modification time of each FILE, so
+# that a file written now gets a later one (the file system takes its times from a clock that
+# may lag the one read here by a few milliseconds).
+later_than() {
+  local file now
+  now=$(date +%s%N)
+  for file in "$@"; do
+    [ "$now" -gt $(( $(stat -c '%.9Y' "$file" | tr -d '.') + 50000000 )) ] || return 1
   done
 }
 
@@ -151,9 +178,26 @@ x_window_of() {
 
 window_shown() { [ -n "$(x_window_of "$1")" ]; }
 
-# wait_for_window TITLE: waits until it is mapped; prints its geometry.
+# The titles of the shown top-level X windows, one per line, for a failure's message.
+shown_windows() {
+  local xid
+  for xid in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    printf '  X window %s: "%s"\n' "$xid" "$(xdotool getwindowname "$xid" 2>/dev/null)"
+  done
+}
+
+# wait_for_window TITLE: waits until it is mapped; prints its geometry. When it is not, says
+# which windows there were and whether the programs started still run.
 wait_for_window() {
-  wait_until 30 window_shown "$1" || fatal "window \"$1\" did not appear"
+  if ! wait_until 30 window_shown "$1"; then
+    echo "windows shown:" >&2
+    shown_windows >&2
+    local pid
+    for pid in "${E2E_STARTED_PIDS[@]}"; do
+      if kill -0 "$pid" 2>/dev/null; then echo "  process $pid still runs" >&2; else echo "  process $pid has ended" >&2; fi
+    done
+    fatal "window \"$1\" did not appear"
+  fi
   local xid
   xid=$(x_window_of "$1")
   echo "window \"$1\": X window $xid, $(xdotool getwindowgeometry "$xid" | tr -s ' \n' ' ')"
@@ -165,22 +209,35 @@ window_gone() { ! window_shown "$1" && ! probe exists "$1"; }
 # its console output with CR LF; the carriage returns are dropped here.
 probe() { wine "$E2E_PROBE" "$@" 2>>"$E2E_DIR/wine_output.txt" | tr -d '\r'; }
 
-# click_control TITLE ID: a real left click in the middle of control ID.
+# click_control TITLE ID: a real left click in the middle of control ID. What the click does
+# is for the caller to wait for.
 click_control() {
   local xy
   xy=$(probe center "$1" "$2")
   [ -n "$xy" ] || fatal "no control $2 in \"$1\""
   # shellcheck disable=SC2086
   xdotool mousemove $xy click 1
-  sleep 0.2
 }
 
-# type_into TITLE ID TEXT: clicks into the edit control ID, replaces its text by typing.
-type_into() {
+focused() { probe focused "$1" "$2" >/dev/null; }
+in_menu() { probe in_menu "$1" >/dev/null; }
+text_is() { [ "$(probe text "$1" "$2")" == "$3" ]; }
+
+# click_into TITLE ID: clicks control ID and waits until it has the keyboard focus.
+click_into() {
   click_control "$1" "$2"
+  wait_until 10 focused "$1" "$2" || fatal "control $2 of \"$1\" did not get the focus from a click"
+}
+
+# type_into TITLE ID TEXT: clicks into the edit control ID, replaces its text by typing and
+# waits until the control shows it.
+type_into() {
+  click_into "$1" "$2"
   xdotool key --clearmodifiers End shift+Home BackSpace
   xdotool type --delay 15 --clearmodifiers "$3"
-  sleep 0.2
+  if ! wait_until 10 text_is "$1" "$2" "$3"; then
+    fatal "typed \"$3\" into control $2 of \"$1\", which shows \"$(probe text "$1" "$2")\""
+  fi
 }
 
 screenshot() {

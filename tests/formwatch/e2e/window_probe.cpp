@@ -5,6 +5,10 @@
 //   window_probe text    TITLE ID   the window text of child ID
 //   window_probe center  TITLE ID   screen x and y of the centre of child ID
 //   window_probe exists  TITLE      exit 0 when a top-level window TITLE exists, else 1
+//   window_probe in_menu TITLE      exit 0 when the thread of window TITLE is in a menu (one
+//                                   opened with the keyboard or the mouse), else 1
+//   window_probe focused TITLE ID   exit 0 when child ID has the keyboard focus of its thread,
+//                                   else 1
 //
 // TITLE is the exact window text of a top-level window. Exit 0 on success, 1 when the window
 // or control is missing, 2 on bad usage.
@@ -132,8 +136,15 @@ int print_center(HWND window) {
     return 0;
 }
 
+// The focus and menu state of the thread that owns a window (GetFocus reads only the caller's).
+bool gui_state_of(HWND window, GUITHREADINFO& info) {
+    info = GUITHREADINFO{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) != 0;
+}
+
 int usage() {
-    std::fprintf(stderr, "usage: window_probe rows|columns|text|center TITLE ID | exists TITLE\n");
+    std::fprintf(stderr, "usage: window_probe rows|columns|text|center|focused TITLE ID | exists|in_menu TITLE\n");
     return 2;
 }
 
@@ -144,6 +155,10 @@ int main(int argc, char** argv) {
     const std::string command = argv[1];
     HWND top = FindWindowA(nullptr, argv[2]);
     if (command == "exists") return top ? 0 : 1;
+    if (command == "in_menu") {
+        GUITHREADINFO info;
+        return top && gui_state_of(top, info) && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) ? 0 : 1;
+    }
     if (argc != 4) return usage();
     if (!top) {
         std::fprintf(stderr, "window_probe: no window \"%s\"\n", argv[2]);
@@ -158,5 +173,9 @@ int main(int argc, char** argv) {
     if (command == "columns") return print_columns(child);
     if (command == "text") return print_text(child);
     if (command == "center") return print_center(child);
+    if (command == "focused") {
+        GUITHREADINFO info;
+        return gui_state_of(child, info) && info.hwndFocus == child ? 0 : 1;
+    }
     return usage();
 }
