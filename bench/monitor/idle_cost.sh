@@ -64,13 +64,16 @@ for _ in $(seq 50); do [ -n "$(server_pid)" ] && break; sleep 0.1; done
 [ -n "$(server_pid)" ] || echo "idle_cost: the Wine server of $WINEPREFIX was not found: its figures are left out" >&2
 
 echo "idle_cost: formgen.dll from ${WINEPATH#Z:}; prefix $WINEPREFIX (server $(server_pid)); $seconds s per case; load average $(cut -d' ' -f1-3 /proc/loadavg)"
+# LAYOUTS: plain (the example project), include-elsewhere (its script includes res\app.rc2),
+# read-only-form (one form file read-only and out of date); each with 1 and 10 projects.
+for layout in ${LAYOUTS:-plain include-elsewhere read-only-form}; do
 for projects in ${PROJECTS:-1 10}; do
   hold=$((seconds + settle + 2))
-  wine "$bench" --hold "$projects" "$hold" > /dev/null 2>&1 &
+  wine "$bench" --hold "$projects" "$hold" --layout "$layout" > /dev/null 2>&1 &
   monitor_job=$!
   wine "$bench" --sleeping-threads "$hold" > /dev/null 2>&1 &
   peer_job=$!
-  monitor=$(pid_of "--hold $projects $hold")
+  monitor=$(pid_of "--hold $projects $hold --layout $layout")
   peer=$(pid_of "--sleeping-threads $hold")
   sleep "$settle"   # start-up and the first generation of each slot
   server=$(server_pid)
@@ -81,10 +84,11 @@ for projects in ${PROJECTS:-1 10}; do
   if [ -z "$server" ]; then s0=0; s1=-2; elif [ "$(server_pid)" = "$server" ]; then s1=$(cpu_ns "$server"); else s0=0; s1=-1; fi
   t1=$(date +%s%N)
   wait "$monitor_job" "$peer_job" || true
-  awk -v m=$((m1 - m0)) -v p=$((p1 - p0)) -v s=$(( ${s1:-0} - ${s0:-0} )) -v t=$((t1 - t0)) -v n="$projects" 'BEGIN {
+  awk -v m=$((m1 - m0)) -v p=$((p1 - p0)) -v s=$(( ${s1:-0} - ${s0:-0} )) -v t=$((t1 - t0)) -v n="$projects" -v layout="$layout" 'BEGIN {
     min = t / 6e10
-    printf "%2d active: formgen %.4f s CPU per minute, peer (10 threads sleeping 350 ms) %.4f s per minute, ratio %.2f; ",
-           n, m / 1e9 / min, p / 1e9 / min, (p > 0 ? m / p : 0)
+    printf "%-17s %2d active: formgen %.4f s CPU per minute, peer (10 threads sleeping 350 ms) %.4f s per minute, ratio %.2f; ",
+           layout, n, m / 1e9 / min, p / 1e9 / min, (p > 0 ? m / p : 0)
     if (s == -2) print "wine server of this prefix not found"; else if (s < 0) print "wine server restarted meanwhile"; else printf "wine server (serves both) %.4f s per minute\n", s / 1e9 / min }'
+done
 done
 echo "targets: one active <= 0.03 s per minute; ten <= 1.2 x the peer; load average $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -376,10 +376,35 @@ void register_idle_projects(const std::string& root, int projects) {
     }
 }
 
-// For idle_cost.sh, which measures from outside: `projects` active slots, then `seconds` of nothing.
-int hold(const std::string& root, int projects, int seconds) {
-    register_idle_projects(root, projects);
+// For idle_cost.sh, which measures from outside: `projects` active slots, then `seconds` of
+// nothing. Layouts: "plain" (the example project as it is), "include-elsewhere" (its script
+// also includes res\app.rc2, as Visual Studio's scripts do), "read-only-form" (one form file
+// read-only while the script has changed, so the form stays out of date).
+int hold(const std::string& root, int projects, int seconds, const std::string& layout) {
+    std::vector<bench_project> held;
+    for (int copy = 0; copy < projects; ++copy) {
+        bench_project idle = example_project(root + "/idle_" + std::to_string(copy));
+        if (layout == "include-elsewhere") {
+            make_folders(idle.folder + "/res");
+            write_file(idle.folder + "/res/app.rc2", "// resources Visual Studio does not edit\r\n");
+            write_file(idle.script, idle.original_script + "\r\n#include \"res\\\\app.rc2\"\r\n");
+        }
+        add_path_to_monitor(idle.project_file.c_str());
+        held.push_back(idle);
+    }
+    if (layout == "read-only-form") {
+        Sleep(2000);   // the first pass of each slot generates
+        for (const bench_project& project : held) {
+            SetFileAttributesA(project.form_files.front().c_str(), FILE_ATTRIBUTE_READONLY);
+            std::string edited = project.original_script;
+            const std::size_t end = edited.find("\nEND");
+            if (end != std::string::npos) edited.insert(end, "\n    PUSHBUTTON \"Held\", 4711, 1, 1, 10, 10");
+            write_file(project.script, edited);
+        }
+    }
     Sleep(static_cast<DWORD>(seconds) * 1000);
+    for (const bench_project& project : held)
+        SetFileAttributesA(project.form_files.front().c_str(), FILE_ATTRIBUTE_NORMAL);
     return 0;
 }
 
@@ -466,7 +491,9 @@ int main(int argc, char** argv) {
         if (has_value && std::strcmp(argv[i], "--sleeping-threads") == 0) {
             return sleeping_threads(std::max(1, std::atoi(argv[i + 1])));
         } else if (i + 2 < argc && std::strcmp(argv[i], "--hold") == 0) {
-            return hold("C:/monitor_bench", std::max(1, std::atoi(argv[i + 1])), std::max(1, std::atoi(argv[i + 2])));
+            const std::string layout = i + 4 < argc && std::strcmp(argv[i + 3], "--layout") == 0 ? argv[i + 4] : "plain";
+            return hold("C:/monitor_bench", std::max(1, std::atoi(argv[i + 1])), std::max(1, std::atoi(argv[i + 2])),
+                        layout);
         } else if (std::strcmp(argv[i], "--idle-only") == 0) {
             idle_only = true;
         } else if (has_value && std::strcmp(argv[i], "--changes") == 0) {

@@ -148,6 +148,12 @@ bool name_form_controls(const std::string& form_class, const loaded_script& scri
                       " nests parentheses or operators more than 256 levels deep";
             return false;
         }
+        if (!known && place == symbol_place::nowhere && !script.headers_complete && !script.missing.empty()) {
+            // A header that is not there may define it (and, say, as -1, which gives no member).
+            problem = "the value of the control identifier " + identifier + " is unknown, as " +
+                      script.missing.front() + ", which the resource script includes, is missing";
+            return false;
+        }
         statement_facts& facts = context.facts[i];
         facts.static_id = known && (value == -1 || value == 0xFFFF);
         if (place == symbol_place::script_only) {

@@ -79,6 +79,16 @@ std::string_view second_word(std::string_view text) {
 
 std::string last_component(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
+// A resource file's extension (.rc, .rc2, .dlg) in any case, or not.
+bool is_header_path(const std::string& path) {
+    const std::string name = last_component(path);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot == std::string::npos) return true;
+    std::string extension = name.substr(dot);
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension != ".rc" && extension != ".rc2" && extension != ".dlg";
+}
+
 const char* what_is_wrong(fs::replace_error error) {
     switch (error) {
     case fs::replace_error::read_only: return "read-only";
@@ -162,6 +172,22 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
         return report;
     }
     report.script_files = script.files;
+    // A header not beside the file that includes it may be found by the compiler in the
+    // project's folder (an include path of the project): one there does not count as missing.
+    script.missing.erase(std::remove_if(script.missing.begin(), script.missing.end(),
+                                        [&](const std::string& file) {
+                                            return is_header_path(file) &&
+                                                   fs::exists(slot.project_folder + "/" + last_component(file));
+                                        }),
+                         script.missing.end());
+    report.missing_files = script.missing;
+    // Forms left out of date for want of a missing file are generated again once it is there.
+    bool blocked_on_missing = false;
+    const auto block_on_missing = [&] {
+        if (blocked_on_missing) return;
+        blocked_on_missing = true;
+        for (const std::string& file : script.missing) report.blocked.push_back({file, blocked_need::readable});
+    };
     // Includes nested deeper than they are followed: the text is not the whole script.
     if (!script.nesting_error.empty()) {
         fail(report, slot.resource_script, script.nesting_error);
@@ -210,7 +236,19 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
     std::set<std::string> swept;
     for (const form_source& source : sources) {
         if (!has_dialog(index, source.dialog_id)) {
-            const std::string reason = "the script has no dialog " + source.dialog_id;
+            // The include that may have brought it, when one was not read.
+            std::string reason = "the script has no dialog " + source.dialog_id;
+            for (const std::string& file : script.missing) {
+                if (!is_header_path(file)) {
+                    reason += "; " + file + ", which it includes, is missing";
+                    break;
+                }
+            }
+            if (!script.not_followed.empty())
+                reason += "; its include of " + script.not_followed.front() + " is not followed" +
+                          (script.not_followed.front()[0] == '<' ? " (a file named in angle brackets)"
+                                                                 : " (a file named by a macro)");
+            block_on_missing();
             skip_form(source, reason, report);
             fail(report, source.form_file, reason);
             continue;
@@ -218,6 +256,7 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
         form_model model;
         std::string problem;
         if (!build_form_model(source, script, index, loaded.events, model, problem)) {
+            if (!script.missing.empty()) block_on_missing();
             // Code that cannot compile is not written; the form's files stay as they are.
             skip_form(source, problem, report);
             fail(report, source.form_file, problem);

@@ -41,6 +41,8 @@ struct generation_report {
     // Every file the script pulls in besides itself (included resource files and headers):
     // a change of any of them may change the generated code.
     std::vector<std::string> script_files;
+    // Files the script includes that were not there: their coming may change the code.
+    std::vector<std::string> missing_files;
 };
 
 enum class generation_mode { write, check_only };

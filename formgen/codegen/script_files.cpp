@@ -72,6 +72,24 @@ bool read_include(std::string_view line, std::string& name, bool& quoted) {
     return !name.empty();
 }
 
+// `#include NAME`: an include whose file a macro names; `name` gets the rest of the line.
+bool named_by_macro(std::string_view line, std::string& name) {
+    std::size_t i = 0;
+    while (i < line.size() && is_space(line[i])) ++i;
+    if (i == line.size() || line[i] != '#') return false;
+    ++i;
+    while (i < line.size() && is_space(line[i])) ++i;
+    if (line.compare(i, 7, "include") != 0) return false;
+    i += 7;
+    if (i == line.size() || !is_space(line[i])) return false;
+    while (i < line.size() && is_space(line[i])) ++i;
+    if (i == line.size() || !is_name_start(line[i])) return false;
+    std::size_t end = line.size();
+    while (end > i && is_space(line[end - 1])) --end;
+    name.assign(line.data() + i, end - i);
+    return true;
+}
+
 // `#define NAME text`; `function_like` when a "(" follows the name right away (the text is then
 // left empty: only object-like macros have a value here).
 bool read_define(std::string_view line, std::string& name, std::string& text, bool& function_like) {
@@ -135,6 +153,10 @@ class loader {
                         copied = end < text.size() ? end + 1 : end;
                     }
                     if (quoted) include_from_script(folder_of(path), name, out, depth);
+                    else if (is_resource_file(name) && !is_platform_header(name))
+                        script_.not_followed.push_back("<" + name + ">");
+                } else if (named_by_macro(line, name)) {
+                    script_.not_followed.push_back(name);
                 } else if (read_define(line, name, value, function_like)) {
                     if (!function_like) script_.script_macros.emplace(name, value);
                 }
@@ -171,7 +193,11 @@ class loader {
         if (is_resource_file(name)) {
             // The included text follows the #include line, which the reader drops, and ends with
             // an empty line: a statement of either file never runs on into the other.
-            if (seen_resource_files_.count(path_key(path)) != 0 || !fs::exists(path) || fs::is_folder(path)) return;
+            if (seen_resource_files_.count(path_key(path)) != 0) return;
+            if (!fs::exists(path) || fs::is_folder(path)) {
+                note_missing(path);
+                return;
+            }
             if (!within_depth(depth + 1, path)) return;
             if (!load_resource_file(path, out, false, depth + 1)) {
                 seen_resource_files_.insert(path_key(path));
@@ -186,10 +212,16 @@ class loader {
         const std::string key = found ? path_key(path) : "?" + name;
         if (!listed_headers_.insert(key).second) return;
         script_.headers.push_back(script_header{name, found ? path : std::string()});
-        if (found)
+        if (found) {
             read_header(path, depth + 1);
-        else
+        } else {
             script_.headers_complete = false;
+            note_missing(path);
+        }
+    }
+
+    void note_missing(const std::string& path) {
+        if (missing_.insert(path_key(path)).second) script_.missing.push_back(path);
     }
 
     void read_header(const std::string& path, int depth) {
@@ -213,10 +245,12 @@ class loader {
             } else if (read_include(line, name, quoted) && quoted && !is_platform_header(name) &&
                        is_header_file(name)) {
                 const std::string included = resolve_path(folder_of(path), name);
-                if (fs::exists(included) && !fs::is_folder(included))
+                if (fs::exists(included) && !fs::is_folder(included)) {
                     read_header(included, depth + 1);
-                else
+                } else {
                     script_.headers_complete = false;
+                    note_missing(included);
+                }
             }
         });
     }
@@ -225,6 +259,7 @@ class loader {
     std::set<std::string> seen_resource_files_;
     std::set<std::string> listed_headers_;
     std::set<std::string> read_headers_;
+    std::set<std::string> missing_;
 };
 
 bool is_operator_char(char c) { return c == '|' || c == '&' || c == '<' || c == '>' || c == '='; }

@@ -39,6 +39,11 @@ struct loaded_script {
     // Set when includes are nested deeper than the reader follows them (the files below that
     // depth are left out): what went wrong, naming the first file not read.
     std::string nesting_error;
+    // Files the scripts and headers include by a quoted name that are not there (generic
+    // paths, once each), and the includes the reader does not follow: a resource file named
+    // in angle brackets ("<res/app.rc2>"), a file named by a macro ("APP_DIALOGS").
+    std::vector<std::string> missing;
+    std::vector<std::string> not_followed;
 };
 
 // False when the main script cannot be read. Included files that are not there are left out;

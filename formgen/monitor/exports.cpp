@@ -42,7 +42,11 @@ extern "C" void FORMGEN_CALL add_path_to_monitor(const char* path) {
         if (project.project_folder.empty() || project.project_file.empty()) return;
         const std::shared_ptr<rc_monitor> monitor = the_monitor(true);
         monitor->refresh_template_folders();
-        monitor->add_project(project.project_folder, project.project_file);
+        // The table holds ten projects: one more is refused, and the log says so.
+        if (monitor->add_project(project.project_folder, project.project_file) ==
+            rc_monitor::add_result::all_slots_taken)
+            rc_stream() << "add monitor " << project.project_folder << " / " << project.project_file
+                        << ": not added, ten projects are monitored already";
     } catch (...) {
     }
 }

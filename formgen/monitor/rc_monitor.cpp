@@ -37,15 +37,17 @@ bool same_project(const monitor_slot& a, const monitor_slot& b) {
     return same_path(a.project_file, b.project_file) && same_path(a.project_folder, b.project_folder);
 }
 
-// Whether the change notification of the script's folder (watch_slot) reports a change of every
-// file the last generation read: the script and the files it includes. An included file in
-// another folder is looked at on every pass instead.
-bool watched_by_script_folder(const std::string& script, const std::vector<std::string>& script_files) {
-    const std::string folder = parent_of(script);
-    for (const std::string& file : script_files)
-        if (!same_path(parent_of(file), folder)) return false;
-    return true;
+// Adds the folder of `file` to `folders`, once.
+void add_folder_of(const std::string& file, std::vector<std::string>& folders) {
+    const std::string folder = parent_of(file);
+    for (const std::string& known : folders)
+        if (same_path(known, folder)) return;
+    folders.push_back(folder);
 }
+
+// A failed retry is tried again after this many passes (about a second): each is a whole
+// generation, and the cause (a full disk, a file held open) may be gone any moment.
+constexpr int passes_between_retries = 2;
 
 }  // namespace
 
@@ -88,17 +90,17 @@ void rc_monitor::refresh_template_folders() {
     for (monitor_slot& slot : slots) slot.template_folder = template_folder;
 }
 
-void rc_monitor::add_project(const std::string& project_folder, const std::string& project_file) {
-    if (!is_project_file_name(project_file)) return;
+rc_monitor::add_result rc_monitor::add_project(const std::string& project_folder, const std::string& project_file) {
+    if (!is_project_file_name(project_file)) return add_result::not_a_project;
     const std::string script = find_resource_script(project_folder);
-    if (script.empty()) return;
+    if (script.empty()) return add_result::no_resource_script;
 
     lock_guard guard(lock.get());
     // Only active slots count: a project removed earlier may be monitored again.
     for (const monitor_slot& slot : slots) {
         if (slot.active && same_path(slot.project_file, project_file) &&
             same_path(slot.project_folder, project_folder)) {
-            return;
+            return add_result::already_monitored;
         }
     }
     for (monitor_slot& slot : slots) {
@@ -113,9 +115,10 @@ void rc_monitor::add_project(const std::string& project_folder, const std::strin
         const auto index = static_cast<std::size_t>(&slot - slots.data());
         ++registrations[index];
         SetEvent(registered[index]);
-        return;
+        return add_result::added;
     }
     // All slots taken: the project is not monitored.
+    return add_result::all_slots_taken;
 }
 
 void rc_monitor::remove_project(const std::string& project_file, const std::string& project_folder) {
@@ -142,41 +145,57 @@ bool rc_monitor::active_script(std::size_t index, std::string& script, std::uint
 
 namespace {
 
-// A change notification on the folder of a slot's script (writes, sizes, names of its
-// entries): a pass whose wait ends without one has nothing to look at. Folders whose file
+// Change notifications on the folders of a slot's project (names, sizes, writes and
+// attributes of their entries: a touch changes only the time, a checkout only the read-only
+// attribute): a pass whose wait ends without one has nothing to look at. Folders whose file
 // system reports no changes are still looked at every few passes (watch_slot).
 class folder_watch {
 public:
+    // WaitForMultipleObjects takes 64 handles; one is the slot's registration event.
+    static constexpr std::size_t most_folders = MAXIMUM_WAIT_OBJECTS - 1;
+
     folder_watch() = default;
     folder_watch(const folder_watch&) = delete;
     folder_watch& operator=(const folder_watch&) = delete;
     ~folder_watch() { close(); }
 
-    // Watches the folder of `script` from now on; false when it cannot be watched.
-    bool follow(const std::string& script) {
-        if (handle_ != INVALID_HANDLE_VALUE && script == script_) return true;
+    // Watches these folders from now on; false when one cannot be watched (or there are too
+    // many). `changed` tells whether the set differs from the one watched before.
+    bool follow(const std::vector<std::string>& folders, bool& changed) {
+        changed = false;
+        if (folders == folders_ && complete_) return true;
+        changed = true;
         close();
-        handle_ = FindFirstChangeNotificationA(
-            parent_of(script).c_str(), FALSE,
-            FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE | FILE_NOTIFY_CHANGE_LAST_WRITE);
-        if (handle_ != INVALID_HANDLE_VALUE) script_ = script;
-        return handle_ != INVALID_HANDLE_VALUE;
+        folders_ = folders;
+        complete_ = folders.size() <= most_folders;
+        for (std::size_t i = 0; i < folders.size() && i < most_folders; ++i) {
+            const HANDLE handle = FindFirstChangeNotificationA(
+                folders[i].c_str(), FALSE,
+                FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME | FILE_NOTIFY_CHANGE_SIZE |
+                    FILE_NOTIFY_CHANGE_LAST_WRITE | FILE_NOTIFY_CHANGE_ATTRIBUTES);
+            if (handle == INVALID_HANDLE_VALUE)
+                complete_ = false;
+            else
+                handles_.push_back(handle);
+        }
+        return complete_;
     }
     void close() {
-        if (handle_ != INVALID_HANDLE_VALUE) FindCloseChangeNotification(handle_);
-        handle_ = INVALID_HANDLE_VALUE;
-        script_.clear();
+        for (HANDLE handle : handles_) FindCloseChangeNotification(handle);
+        handles_.clear();
+        folders_.clear();
+        complete_ = false;
     }
-    bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE handle() const { return handle_; }
-    // After a reported change: reports the next one.
-    void rearm() {
-        if (handle_ != INVALID_HANDLE_VALUE && !FindNextChangeNotification(handle_)) close();
+    const std::vector<HANDLE>& handles() const { return handles_; }
+    // After a reported change of the folder with this handle number: reports the next one.
+    void rearm(std::size_t number) {
+        if (number < handles_.size() && !FindNextChangeNotification(handles_[number])) close();
     }
 
 private:
-    HANDLE handle_ = INVALID_HANDLE_VALUE;
-    std::string script_;
+    std::vector<HANDLE> handles_;
+    std::vector<std::string> folders_;
+    bool complete_ = false;
 };
 
 // A settled slot whose folder reports no change is still looked at this often (about eleven
@@ -199,8 +218,9 @@ void rc_monitor::watch_slot(std::int32_t index) {
     };
     folder_watch watch;
     std::string script;
-    bool settled = false;         // the last look found nothing left to do
-    std::uint32_t looked_at = 0;  // the registration the last look was for
+    std::vector<std::string> folders;  // to watch: as the last look found them
+    bool settled = false;              // the last look found nothing left to do
+    std::uint32_t looked_at = 0;       // the registration the last look was for
     for (;;) {
         try {
             std::uint32_t registration = 0;
@@ -210,16 +230,25 @@ void rc_monitor::watch_slot(std::int32_t index) {
                 WaitForSingleObject(registered[at], INFINITE);
                 continue;
             }
-            if (registration != looked_at) settled = false;  // a project new to the slot
+            if (registration != looked_at) {
+                // A project new to the slot: its script's folder until its first look.
+                settled = false;
+                folders.assign(1, parent_of(script));
+            }
             looked_at = registration;
-            // Watched before the script is looked at, so that no change falls between the two.
-            if (!watch.follow(script)) settled = false;
+            // Watched before the project is looked at, so that no change falls between the
+            // two; a folder watched only from now on gets one look more.
+            bool changed = false;
+            if (!watch.follow(folders, changed) || changed) settled = false;
             if (settled) {
-                // Until the folder changes, a project is put into the slot, or the long interval ends.
-                const HANDLE events[] = {registered[at], watch.handle()};
-                const DWORD woken = WaitForMultipleObjects(2, events, FALSE, interval * passes_between_looks);
+                // Until a folder changes, a project is put into the slot, or the long interval ends.
+                std::vector<HANDLE> events(1, registered[at]);
+                events.insert(events.end(), watch.handles().begin(), watch.handles().end());
+                const DWORD woken = WaitForMultipleObjects(static_cast<DWORD>(events.size()), events.data(), FALSE,
+                                                           interval * passes_between_looks);
                 if (woken == WAIT_OBJECT_0) continue;
-                if (woken == WAIT_OBJECT_0 + 1) watch.rearm();
+                if (woken > WAIT_OBJECT_0 && woken < WAIT_OBJECT_0 + events.size())
+                    watch.rearm(woken - WAIT_OBJECT_0 - 1);
             }
             sleep_to_next_tick();
         } catch (...) {
@@ -227,7 +256,7 @@ void rc_monitor::watch_slot(std::int32_t index) {
             SleepEx(interval, TRUE);
         }
         try {
-            settled = poll_slot(at);
+            settled = poll_slot(at, folders);
         } catch (...) {
             // Whatever failed in this pass (allocation, the file system), the worker goes on.
             settled = false;
@@ -255,54 +284,81 @@ bool rc_monitor::any_cleared(const pending_retry& retry) const {
     return false;
 }
 
-bool rc_monitor::poll_slot(std::size_t index) {
+bool rc_monitor::poll_slot(std::size_t index, std::vector<std::string>& folders) {
     monitor_slot copy = slot(index);
     if (!copy.active) return false;
+    pending_retry& retry = retries[index];
+    if (!same_path(retry.project_file, copy.project_file) || !same_path(retry.project_folder, copy.project_folder))
+        retry = pending_retry();
+    // The folders of everything the last generation read, missed or was kept back by.
+    const auto folders_of_project = [&](const std::vector<std::string>& script_files) {
+        folders.clear();
+        add_folder_of(copy.resource_script, folders);
+        for (const std::string& file : script_files) add_folder_of(file, folders);
+        for (const std::string& file : retry.missing) add_folder_of(file, folders);
+        for (const blocked_file& file : retry.blocked) add_folder_of(file.path, folders);
+    };
 
     // The only file-system work of a quiet pass. A script that is gone or out of reach is
     // skipped until it can be queried again.
     std::int64_t modified = 0;
-    if (!fs::modification_time(copy.resource_script, modified)) return false;
+    if (!fs::modification_time(copy.resource_script, modified)) {
+        folders_of_project(copy.script_files);
+        return false;
+    }
     // The newest of the files the script includes counts as well (one that is gone, not).
     for (const std::string& file : copy.script_files) {
         std::int64_t included = 0;
         if (fs::modification_time(file, included) && included > modified) modified = included;
     }
 
-    pending_retry& retry = retries[index];
-    if (!same_path(retry.project_file, copy.project_file) || !same_path(retry.project_folder, copy.project_folder))
-        retry = pending_retry();
     // Full file-time resolution: two saves within one second both count. An equal or older
     // time (a restored backup) does not.
     const bool script_changed = modified > copy.last_write_time;
-    if (!script_changed) {
+    // A file the script names that was missing has come (resource.h back after a checkout).
+    bool appeared = false;
+    for (const std::string& file : retry.missing)
+        if (fs::exists(file)) appeared = true;
+    if (!script_changed && !appeared) {
+        folders_of_project(copy.script_files);
+        if (retry.blocked.empty()) return true;
         // Forms left out of date by the last generation: only the files that kept them so are
         // looked at, and the project is generated again once one of them has come free.
-        if (retry.blocked.empty()) return watched_by_script_folder(copy.resource_script, copy.script_files);
         if (retry.passes_to_wait > 0) {
             --retry.passes_to_wait;
             return false;
         }
-        if (!any_cleared(retry)) return false;
+        if (!any_cleared(retry)) return !retry.polled;
     }
 
     const generation_report report = regenerate_project(copy);
-    if (report.blocked.empty()) {
-        retry = pending_retry();
-    } else {
-        // A retry that failed again although its file looked free waits longer each time.
-        retry.backoff = script_changed ? 0 : std::min(std::max(1, retry.backoff * 2), 64);
-        retry.passes_to_wait = retry.backoff;
-        retry.project_file = copy.project_file;
-        retry.project_folder = copy.project_folder;
-        retry.blocked = report.blocked;
-        retry.times.assign(retry.blocked.size(), 0);
-        for (std::size_t i = 0; i < retry.blocked.size(); ++i)
-            fs::modification_time(retry.blocked[i].path, retry.times[i]);
+    retry.project_file = copy.project_file;
+    retry.project_folder = copy.project_folder;
+    retry.missing = report.missing_files;
+    retry.blocked = report.blocked;
+    retry.times.assign(retry.blocked.size(), 0);
+    retry.polled = false;
+    // A retry that failed again waits a short, fixed while (a new change is looked at at once).
+    retry.passes_to_wait = retry.blocked.empty() || script_changed || appeared ? 0 : passes_between_retries;
+    for (std::size_t i = 0; i < retry.blocked.size(); ++i) {
+        const blocked_file& file = retry.blocked[i];
+        fs::modification_time(file.path, retry.times[i]);
+        // What its folder reports: a file changed, made, or made writable. Not: a file let go
+        // by the program that held it, or room made on the disk.
+        switch (file.need) {
+        case blocked_need::changed: break;
+        case blocked_need::readable:
+            if (fs::exists(file.path)) retry.polled = true;
+            break;
+        case blocked_need::replaceable:
+            if (fs::replaceable(file.path) != fs::replace_error::read_only) retry.polled = true;
+            break;
+        }
     }
     // The files the script pulled in; those of an earlier generation when this one did not get
     // as far as reading the script.
     const std::vector<std::string>& script_files = report.script_files.empty() ? copy.script_files : report.script_files;
+    folders_of_project(script_files);
 
     lock_guard guard(lock.get());
     monitor_slot& live = slots[index];
@@ -311,7 +367,7 @@ bool rc_monitor::poll_slot(std::size_t index) {
         if (script_changed) live.last_write_time = modified;
         live.script_files = script_files;
     }
-    return retry.blocked.empty() && watched_by_script_folder(copy.resource_script, script_files);
+    return !retry.polled;
 }
 
 }  // namespace formgen

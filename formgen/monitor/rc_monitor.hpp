@@ -42,7 +42,8 @@ public:
     // Puts the project into the first inactive slot, unless an active slot already holds it,
     // all slots are taken, project_file is no ".vcproj" or ".vcxproj" file or the folder holds
     // no ".rc" file. Paths are compared without regard to case.
-    void add_project(const std::string& project_folder, const std::string& project_file);
+    enum class add_result { added, already_monitored, all_slots_taken, not_a_project, no_resource_script };
+    add_result add_project(const std::string& project_folder, const std::string& project_file);
 
     // Deactivates every slot that holds exactly this project file and folder; the slot keeps
     // its strings.
@@ -59,9 +60,10 @@ public:
 private:
     rc_monitor();
     void start_workers();
-    // One look at the slot's script; true when the slot is settled: its script was read and
-    // its time recorded, so only a change of the script can give the next pass work.
-    bool poll_slot(std::size_t index);
+    // One look at the slot's project; true when the slot is settled: only a change in one of
+    // the folders in `folders` (those of the script, of the files it pulled in or missed, and
+    // of the files that keep forms out of date) can give a later pass work.
+    bool poll_slot(std::size_t index, std::vector<std::string>& folders);
     // Whether the slot is active; if so its script, and in any case the number of its
     // registration, which changes whenever a project is put into the slot.
     bool active_script(std::size_t index, std::string& script, std::uint32_t& registration) const;
@@ -74,8 +76,12 @@ private:
         std::string project_folder;
         std::vector<blocked_file> blocked;
         std::vector<std::int64_t> times;   // per blocked file: its time at the failure
+        // Whether some blocked file can come free without any change its folder reports
+        // (a program closing the file, space freed on the disk): then the pass looks.
+        bool polled = false;
         int passes_to_wait = 0;            // after a retry that failed again
-        int backoff = 0;
+        // Files the script included that were not there at the last generation.
+        std::vector<std::string> missing;
     };
     bool any_cleared(const pending_retry& retry) const;
 

@@ -46,7 +46,12 @@ const char* const two_dialogs_rc =
     "    CONTROL         \"\",IDC_LIST1,\"SysListView32\",LVS_REPORT | WS_BORDER,7,26,180,60\n"
     "END\n";
 
-// A small project: the script, one or more declared forms with empty companions.
+// The header the scripts include, with the identifiers they use.
+const char* const fixture_resource_h =
+    "#define IDD_ABOUTBOX 100\n#define IDD_MAIN 101\n#define IDC_NAME 1000\n#define IDC_LIST1 1001\n"
+    "#define IDC_HELP 1002\n";
+
+// A small project: the script, its header, one or more declared forms with empty companions.
 struct project_fixture {
     scratch_folder folder;
     monitor_slot slot;
@@ -59,6 +64,7 @@ struct project_fixture {
         slot.template_folder = shipped_templates;
         slot.active = true;
         folder.write("p.vcproj", "");
+        folder.write("resource.h", fixture_resource_h);
     }
     std::string declare(const std::string& form, const std::string& dialog) {
         folder.write(form + "_form_resource.h.hpp", "");
@@ -161,7 +167,7 @@ TEST(regenerate_project, writes_the_forms_then_leaves_unchanged_text_and_its_tim
     ASSERT_TRUE(fs::list_folder(project.folder.path(), entries));
     std::set<std::string> names;
     for (const auto& entry : entries) names.insert(entry.name);
-    EXPECT_EQ(names, (std::set<std::string>{"p.rc", "p.vcproj", "about_form_resource.h",
+    EXPECT_EQ(names, (std::set<std::string>{"p.rc", "p.vcproj", "resource.h", "about_form_resource.h",
                                             "about_form_resource.h.hpp"}));
 }
 
@@ -283,7 +289,7 @@ TEST(regenerate_project, replaces_both_files_of_a_form_or_neither) {
         EXPECT_NE(text_of(about).find("\nwnd<button> help;"), std::string::npos) << c.what;
         EXPECT_NE(text_of(about + ".hpp").find("\nhelp = wnd_cast<button>"), std::string::npos) << c.what;
         EXPECT_EQ(names_in(project.folder.path()),
-                  (std::set<std::string>{"p.rc", "p.vcproj", "about_form_resource.h", "about_form_resource.h.hpp",
+                  (std::set<std::string>{"p.rc", "p.vcproj", "resource.h", "about_form_resource.h", "about_form_resource.h.hpp",
                                          "main_form_resource.h", "main_form_resource.h.hpp"}))
             << c.what;
     }
@@ -352,7 +358,7 @@ TEST(regenerate_project, writes_forms_whose_paths_are_close_to_the_limit) {
             << "save " << save;
     }
     EXPECT_EQ(names_in(project.folder.path()),
-              (std::set<std::string>{"p.rc", "p.vcproj", form_name + suffix, form_name + suffix + ".hpp"}));
+              (std::set<std::string>{"p.rc", "p.vcproj", "resource.h", form_name + suffix, form_name + suffix + ".hpp"}));
 }
 
 TEST(regenerate_project, leaves_the_files_of_a_form_without_its_dialog_untouched) {
@@ -440,7 +446,7 @@ TEST(regenerate_project, removes_the_temporaries_a_killed_run_left_where_it_writ
 
     ASSERT_EQ(regenerate_project(project.slot).status, generation_status::done);
     EXPECT_EQ(names_in(project.folder.path()),
-              (std::set<std::string>{"p.rc", "p.vcproj", "about_form_resource.h", "about_form_resource.h.hpp",
+              (std::set<std::string>{"p.rc", "p.vcproj", "resource.h", "about_form_resource.h", "about_form_resource.h.hpp",
                                      "idle", "~fgnotours.tmp"}));
     EXPECT_EQ(read_bytes(project.folder.path() + "/idle/~fg000001.tmp"), "a folder without forms");
 }
@@ -467,6 +473,59 @@ TEST(regenerate_project, writes_a_linked_form_file_through_its_link) {
     EXPECT_EQ(actions_of(regenerate_project(project.slot)), (std::vector<A>{A::unchanged, A::unchanged}));
 }
 #endif
+
+// resource.h gone for a moment (a backup-rename save, a checkout): the values of the control
+// identifiers are unknown (one of -1 gets no member), so the forms that need them are not
+// written, and the missing header is what they wait for.
+TEST(regenerate_project, waits_for_a_missing_header_that_the_control_identifiers_need) {
+    project_fixture project("regenerate_missing_header", with_help_button());
+    const std::string about = project.declare("about", "IDD_ABOUTBOX");
+    const std::string header = project.folder.path() + "/resource.h";
+    std::remove(header.c_str());
+    const folder_state before = state_of(project.folder.path());
+
+    const generation_report report = regenerate_project(project.slot);
+    EXPECT_EQ(report.status, generation_status::failed);
+    EXPECT_EQ(report.message, "the value of the control identifier IDC_HELP is unknown, as " + header +
+                                  ", which the resource script includes, is missing");
+    ASSERT_EQ(report.blocked.size(), 1u);
+    EXPECT_EQ(report.blocked[0].path, header);
+    EXPECT_EQ(report.blocked[0].need, blocked_need::readable);
+    EXPECT_EQ(report.missing_files, std::vector<std::string>{header});
+    EXPECT_EQ(state_of(project.folder.path()), before);
+
+    std::string static_help = fixture_resource_h;
+    static_help.replace(static_help.find("IDC_HELP 1002"), 13, "IDC_HELP -1");
+    project.folder.write("resource.h", static_help);
+    const generation_report back = regenerate_project(project.slot);
+    EXPECT_EQ(back.status, generation_status::done) << back.message;
+    EXPECT_EQ(text_of(about).find("help"), std::string::npos) << "IDC_HELP is -1 now: no member";
+    EXPECT_NE(text_of(about).find("\nwnd<button> ok;"), std::string::npos);
+}
+
+// The include that would have brought a form's dialog and was not read is named in the reason.
+TEST(regenerate_project, names_the_include_that_did_not_bring_a_forms_dialog) {
+    const struct {
+        const char* include;
+        const char* reason;
+        bool waits;   // for the file to appear
+    } cases[] = {
+        {"#include \"res/app.rc2\"", "the script has no dialog IDD_EXTRA; %/res/app.rc2, which it includes, is missing", true},
+        {"#include <res/app.rc2>", "the script has no dialog IDD_EXTRA; its include of <res/app.rc2> is not followed (a file named in angle brackets)", false},
+        {"#include APP_DIALOGS", "the script has no dialog IDD_EXTRA; its include of APP_DIALOGS is not followed (a file named by a macro)", false},
+    };
+    for (const auto& c : cases) {
+        project_fixture project("regenerate_unread_include", std::string(two_dialogs_rc) + c.include + "\n");
+        const std::string extra = project.declare("extra", "IDD_EXTRA");
+        const generation_report report = regenerate_project(project.slot);
+        EXPECT_EQ(report.status, generation_status::failed) << c.include;
+        std::string expected = c.reason;
+        if (expected.find('%') != std::string::npos) expected.replace(expected.find('%'), 1, project.folder.path());
+        EXPECT_EQ(report.message_file, extra) << c.include;
+        EXPECT_EQ(report.message, expected) << c.include;
+        EXPECT_EQ(report.blocked.size(), c.waits ? 1u : 0u) << c.include;
+    }
+}
 
 // Any template missing: nothing of the project is written in that run.
 TEST(regenerate_project, writes_nothing_when_a_template_cannot_be_read) {

@@ -16,7 +16,7 @@
 #pragma once
 
 // The project's resource definitions: the headers the resource script includes.
-#include "resource.h"
+#include "../../resource.h"
 
 #include <orvo/core/form.hpp>
 

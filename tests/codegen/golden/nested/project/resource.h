@@ -1,0 +1,4 @@
+#define IDD_FIRST 100
+#define IDD_SECOND 101
+#define IDC_NAME 1000
+#define IDC_TREE 1001
