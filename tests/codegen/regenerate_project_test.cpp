@@ -660,7 +660,7 @@ TEST(regenerate_project, keeps_the_old_file_when_its_replacement_fails) {
     EXPECT_EQ(read_bytes(form + ".hpp"), "");
     std::vector<fs::folder_entry> entries;
     ASSERT_TRUE(fs::list_folder(project.folder.path(), entries));
-    EXPECT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries.size(), 5u);   // p.rc, p.vcproj, resource.h and the form's two files
 }
 
 // A form file held open without delete sharing for a moment is written once it is let go.
