@@ -8,8 +8,12 @@
 //                          on the button's list, then reflected to the parent's catch-all list
 //   plain                  SendMessageA(button, WM_TIMER) to a button of an unhooked thread
 //                          that the library never sees
-//   GetDlgItem             the child lookup every WM_COMMAND / WM_NOTIFY needs (it bounds
-//                          the notification figure under Wine)
+//   plain notification     SendMessageA(parent, WM_COMMAND BN_CLICKED) to a plain window
+//                          procedure of an unhooked thread that takes the control from lParam
+//   plain + GetDlgItem     the same procedure, finding the control by its id instead
+//   GetDlgItem             the child lookup by id alone (under Wine a round trip to the
+//                          Wine server, which the library makes only for a notification that
+//                          names no window it holds)
 #include <windows.h>
 
 #include <cstdio>
@@ -41,6 +45,20 @@ double rate(Send send, int count) {
     if (elapsed > 0 && count / elapsed > best) best = count / elapsed;
   }
   return best;
+}
+
+// The plain parent: counts each WM_COMMAND from the control it names, taken from lParam or,
+// once `plain_by_id` is set, looked up by its id.
+HWND plain_control = nullptr;
+bool plain_by_id_lookup = false;
+long plain_counted = 0;
+LRESULT CALLBACK plain_parent_proc(HWND window, UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (msg == WM_COMMAND) {
+    const HWND control = plain_by_id_lookup ? GetDlgItem(window, LOWORD(wparam)) : reinterpret_cast<HWND>(lparam);
+    if (control == plain_control) ++plain_counted;
+    return 0;
+  }
+  return DefWindowProcA(window, msg, wparam, lparam);
 }
 
 HWND make_button(HWND parent, int id) {
@@ -75,11 +93,26 @@ int main() {
   const double dialog_item = rate([&](int) { GetDlgItem(parent.handle(), 100); }, count);
 
   // The same kind of control in a thread whose windows the library never sees.
-  double plain = 0;
-  std::thread unhooked([&plain, count] {
+  double plain = 0, plain_notification = 0, plain_by_id = 0;
+  std::thread unhooked([&] {
     HWND plain_parent = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
     HWND plain_button = make_button(plain_parent, 100);
     plain = rate([&](int i) { SendMessageA(plain_button, WM_TIMER, 7, i); }, count);
+    WNDCLASSA plain_class{};
+    plain_class.lpfnWndProc = plain_parent_proc;
+    plain_class.hInstance = GetModuleHandleA(nullptr);
+    plain_class.lpszClassName = "route_bench_plain_parent";
+    RegisterClassA(&plain_class);
+    HWND notified = CreateWindowExA(0, plain_class.lpszClassName, "", WS_OVERLAPPED, 0, 0, 100, 100, nullptr, nullptr,
+                                    plain_class.hInstance, nullptr);
+    HWND notifying = make_button(notified, 100);
+    plain_control = notifying;
+    plain_notification = rate(
+        [&](int) { SendMessageA(notified, WM_COMMAND, clicked, reinterpret_cast<LPARAM>(notifying)); }, count);
+    plain_by_id_lookup = true;
+    plain_by_id = rate(
+        [&](int) { SendMessageA(notified, WM_COMMAND, clicked, reinterpret_cast<LPARAM>(notifying)); }, count);
+    DestroyWindow(notified);
     DestroyWindow(plain_parent);
   });
   unhooked.join();
@@ -88,10 +121,14 @@ int main() {
   std::printf("library, typed event (WM_TIMER to a button):      %10.0f messages/s\n", typed);
   std::printf("library, notification (BN_CLICKED, reflected):    %10.0f messages/s\n", notification);
   std::printf("plain Win32 (WM_TIMER to a button, no library):   %10.0f messages/s\n", plain);
-  std::printf("GetDlgItem alone (target lookup of a notification): %8.0f calls/s\n", dialog_item);
+  std::printf("plain notification (control from lParam):        %10.0f messages/s\n", plain_notification);
+  std::printf("plain notification + GetDlgItem (control by id):  %10.0f messages/s\n", plain_by_id);
+  std::printf("GetDlgItem alone (lookup of a child by its id):   %10.0f calls/s\n", dialog_item);
   std::printf("ratio plain / library typed event:                %10.2f\n", typed > 0 ? plain / typed : 0.0);
-  std::printf("ratio plain / library notification:               %10.2f\n", notification > 0 ? plain / notification : 0.0);
-  std::printf("handlers called: %ld timer, %ld clicked, %ld catch-all\n", timers, clicks, reflected);
+  std::printf("ratio plain notification / library notification:  %10.2f\n",
+              notification > 0 ? plain_notification / notification : 0.0);
+  std::printf("handlers called: %ld timer, %ld clicked, %ld catch-all; plain: %ld\n", timers, clicks, reflected,
+              plain_counted);
   DestroyWindow(parent.handle());
   return 0;
 }

@@ -27,6 +27,27 @@ std::shared_ptr<ev::base> take_posted_event(event_registry& registry, LPARAM lpa
   return posted->self;
 }
 
+// The child of `sender` that sent a WM_COMMAND or WM_NOTIFY. The message names it itself
+// (the control's handle in lParam, NMHDR::hwndFrom): when the registry holds that window and it
+// is a child of `sender` with the message's id, it is the one, found without asking the system.
+// Two children may share an id (IDC_STATIC, ids repeated in group boxes), and the first child
+// with the id need not be the one that sent it. Otherwise (a menu or accelerator command, a
+// notification from a window the library does not hold, or one that names another window),
+// the first child with that id, as GetDlgItem finds it. Under Wine GetDlgItem is a round trip
+// to the Wine server; GetParent and GetWindowLongPtrA of a window of this process are not.
+wnd<window_top> notifying_child(const wnd<window_top>& sender, UINT msg, int control_id, LPARAM lparam) {
+  HWND named = msg == WM_COMMAND ? reinterpret_cast<HWND>(lparam) : reinterpret_cast<const NMHDR*>(lparam)->hwndFrom;
+  if (named != nullptr && named != sender.handle()) {
+    wnd<window_top> child = find_window(named);
+    // WM_COMMAND carries the low 16 bits of the id.
+    const LONG_PTR named_id = GetWindowLongPtrA(named, GWLP_ID);
+    const int compared = msg == WM_COMMAND ? static_cast<int>(named_id & 0xFFFF) : static_cast<int>(named_id);
+    if (child.alive() && GetParent(named) == sender.handle() && compared == control_id) return child;
+  }
+  if (HWND child = GetDlgItem(sender.handle(), control_id)) return find_window(child);
+  return wnd<window_top>();
+}
+
 }  // namespace
 
 std::shared_ptr<ev::base> make_event(event_registry& registry, const wnd<window_top>& sender, UINT msg,
@@ -45,7 +66,7 @@ std::shared_ptr<ev::base> make_event(event_registry& registry, const wnd<window_
       const int control_id = msg == WM_COMMAND
                                  ? static_cast<int>(wparam & 0xFFFF)
                                  : static_cast<int>(reinterpret_cast<const NMHDR*>(lparam)->idFrom);
-      if (HWND child = GetDlgItem(sender.handle(), control_id)) target = find_window(child);
+      target = notifying_child(sender, msg, control_id, lparam);
     }
     if (!target.alive() && msg == WM_COMMAND) {
       target = sender;

@@ -90,6 +90,64 @@ TEST_F(orvo_dispatch, a_nonzero_state_other_than_1_runs_the_list_but_suppresses_
   EXPECT_TRUE(only_containing(object().record, "clicked").empty());
 }
 
+// Real dialogs repeat ids (every IDC_STATIC, the same ids in several group boxes): a
+// notification belongs to the control that sent it, not to the first child with its id.
+TEST_F(orvo_dispatch, a_notification_reaches_the_control_that_sent_it_where_two_share_its_id) {
+  const int shared_id = 4321;
+  const auto make = [&](const char* class_name, int y) {
+    return CreateWindowExA(0, class_name, "shared", WS_CHILD | WS_VISIBLE, 10, y, 80, 24, form.handle(),
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(shared_id)), GetModuleHandleA(nullptr),
+                           nullptr);
+  };
+  const HWND first_button = make("BUTTON", 10);
+  const HWND second_button = make("BUTTON", 40);
+  const HWND first_list = make("SysListView32", 70);
+  const HWND second_list = make("SysListView32", 100);
+  ASSERT_TRUE(first_button && second_button && first_list && second_list);
+  ASSERT_EQ(GetDlgItem(form.handle(), shared_id), first_button);   // the lookup by id finds the first
+
+  std::vector<std::string> seen;
+  const auto watch_button = [&](HWND h, const std::string& name) {
+    wnd<ctrl::button> b = wnd_cast<ctrl::button>(window_from_handle(h));
+    add_handler<ctrl::button::ev::clicked>(b, [&seen, name, h](const ctrl::button::ev::clicked& e) {
+      EXPECT_EQ(e.target.handle(), h);
+      seen.push_back(name + " clicked");
+    });
+  };
+  const auto watch_list = [&](HWND h, const std::string& name) {
+    wnd<ctrl::list> l = wnd_cast<ctrl::list>(window_from_handle(h));
+    add_handler<ctrl::list::ev::focus>(l, [&seen, name, h](const ctrl::list::ev::focus& e) {
+      EXPECT_EQ(e.target.handle(), h);
+      seen.push_back(name + " focus");
+    });
+  };
+  watch_button(first_button, "first button");
+  watch_button(second_button, "second button");
+  watch_list(first_list, "first list");
+  watch_list(second_list, "second list");
+
+  // The controls send their own notifications: WM_COMMAND with their handle in lParam,
+  // WM_NOTIFY with it in NMHDR::hwndFrom.
+  SendMessageA(second_button, BM_CLICK, 0, 0);
+  SendMessageA(first_button, BM_CLICK, 0, 0);
+  SetFocus(second_list);   // NM_SETFOCUS from the second list
+  SetFocus(first_list);    // NM_KILLFOCUS from the second, NM_SETFOCUS from the first
+  orvo_test::pump_messages();
+  EXPECT_EQ(seen, (std::vector<std::string>{"second button clicked", "first button clicked", "second list focus",
+                                            "second list focus", "first list focus"}));
+
+  // A command that names no window (a menu or an accelerator) still finds its child by id.
+  seen.clear();
+  SendMessageA(form.handle(), WM_COMMAND, MAKEWPARAM(shared_id, BN_CLICKED), 0);
+  EXPECT_EQ(seen, (std::vector<std::string>{"first button clicked"}));
+  // As does one whose lParam names a window of another id, or the form itself.
+  seen.clear();
+  SendMessageA(form.handle(), WM_COMMAND, MAKEWPARAM(shared_id, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(form.handle(), IDC_DEFAULT_BUTTON)));
+  SendMessageA(form.handle(), WM_COMMAND, MAKEWPARAM(shared_id, BN_CLICKED), reinterpret_cast<LPARAM>(form.handle()));
+  EXPECT_EQ(seen, (std::vector<std::string>{"first button clicked", "first button clicked"}));
+}
+
 TEST_F(orvo_dispatch, a_menu_command_reaches_only_the_pre_event_handlers) {
   object().record.clear();
   const LRESULT r = SendMessageA(form.handle(), WM_COMMAND, MAKEWPARAM(4242, 0), 0);
