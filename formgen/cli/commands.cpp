@@ -101,7 +101,11 @@ int run_command_line(const std::vector<std::string>& arguments, std::ostream& ou
     }
     const command* found = arguments.empty() ? nullptr : find_command(arguments[0]);
     if (!found) {
-        if (!arguments.empty()) err << "formgen-cli: unknown command \"" << arguments[0] << "\"\n";
+        err << "formgen-cli: error: ";
+        if (arguments.empty())
+            err << "no command given\n";
+        else
+            err << "unknown command \"" << arguments[0] << "\"\n";
         print_usage(err);
         return exit_usage;
     }
@@ -113,7 +117,10 @@ int run_command_line(const std::vector<std::string>& arguments, std::ostream& ou
         return exit_success;
     }
     const int code = found->run(rest, out, err);
-    if (code == exit_usage) print_usage(err);
+    // After the error line, the usage of that command alone.
+    if (code == exit_usage)
+        err << "usage: formgen-cli " << found->name << ' ' << found->arguments << "\n"
+            << "see: formgen-cli " << found->name << " --help\n";
     return code;
 }
 

@@ -35,6 +35,14 @@ void write_line(buffered_output& lines, const std::string* form, const std::stri
     lines.text("}\n");
 }
 
+// Why a file could not be read, as far as the file system tells.
+std::string why_unreadable(const std::string& path) {
+    const std::string absolute = generic_absolute(path);
+    if (!fs::exists(absolute)) return "cannot read the file: no such file";
+    if (fs::is_folder(absolute)) return "cannot read the file: it is a folder";
+    return "cannot read the file: it is held by another program or not readable";
+}
+
 // The names the code generated for the forms of `folder` holds: the script read with the files
 // it includes and the values its headers give, each dialog once per form that declares it
 // (with the form's class name), a dialog no form declares once with the form "".
@@ -42,11 +50,11 @@ int dump_as_generated(const std::string& script_path, const std::string& folder,
                       std::ostream& err) {
     loaded_script script;
     if (!load_script(generic_absolute(script_path), script)) {
-        err << "formgen-cli: cannot read \"" << script_path << "\"\n";
+        err << script_path << ": error: " << why_unreadable(script_path) << '\n';
         return exit_failure;
     }
     if (!fs::is_folder(folder)) {
-        err << "formgen-cli: \"" << folder << "\" is not a folder\n";
+        err << folder << ": error: " << (fs::exists(folder) ? "not a folder" : "no such folder") << '\n';
         return exit_failure;
     }
     const std::vector<form_source> sources = find_form_sources(generic_absolute(folder));
@@ -86,25 +94,28 @@ int run_dump(const std::vector<std::string>& arguments, std::ostream& out, std::
             options_ended = true;
         } else if (!options_ended && argument == "--forms") {
             if (a + 1 == arguments.size()) {
-                err << "formgen-cli: --forms needs a value\n";
+                err << "formgen-cli: error: --forms needs a value\n";
                 return exit_usage;
             }
             with_forms = true;
             forms_folder = arguments[++a];
         } else if (!options_ended && argument.size() > 1 && argument[0] == '-') {
-            err << "formgen-cli: unknown option \"" << argument << "\"\n";
+            err << "formgen-cli: error: unknown option \"" << argument << "\"\n";
             return exit_usage;
         } else {
             files.push_back(argument);
         }
     }
-    if (files.size() != 1) return exit_usage;
+    if (files.size() != 1) {
+        err << "formgen-cli: error: " << (files.empty() ? "no FILE.rc given" : "one FILE.rc only") << '\n';
+        return exit_usage;
+    }
     if (with_forms) return dump_as_generated(files[0], forms_folder, out, err);
 
     // Read first, so that an unreadable file is told apart from an empty script.
     std::string text;
     if (!fs::read_text(files[0], text)) {
-        err << "formgen-cli: cannot read \"" << files[0] << "\"\n";
+        err << files[0] << ": error: " << why_unreadable(files[0]) << '\n';
         return exit_failure;
     }
     const script_dialogs script(std::move(text));

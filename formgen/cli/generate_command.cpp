@@ -41,7 +41,7 @@ bool parse_options(const std::vector<std::string>& arguments, generate_options& 
         const std::string name = argument.substr(0, equals);
         std::string* value = name == "--script" ? &options.script : name == "--templates" ? &options.templates : nullptr;
         if (!value) {
-            err << "formgen-cli: unknown option \"" << argument << "\"\n";
+            err << "formgen-cli: error: unknown option \"" << argument << "\"\n";
             return false;
         }
         if (equals != std::string::npos) {
@@ -52,11 +52,18 @@ bool parse_options(const std::vector<std::string>& arguments, generate_options& 
             value->clear();
         }
         if (value->empty()) {
-            err << "formgen-cli: " << name << " needs a value\n";
+            err << "formgen-cli: error: " << name << " needs a value\n";
             return false;
         }
     }
-    if (folders.size() != 1) return false;
+    if (folders.empty()) {
+        err << "formgen-cli: error: no project FOLDER given\n";
+        return false;
+    }
+    if (folders.size() > 1) {
+        err << "formgen-cli: error: one project FOLDER only, not \"" << folders[1] << "\" as well\n";
+        return false;
+    }
     options.folder = folders[0];
     return true;
 }
@@ -125,6 +132,16 @@ int run(const std::vector<std::string>& arguments, generation_mode mode, std::os
         if (!default_script(slot.project_folder, slot.resource_script, err)) return exit_failure;
     } else {
         slot.resource_script = generic_absolute(options.script);
+        // Asked for by name, it must be there, forms or none.
+        if (!fs::readable(slot.resource_script)) {
+            error(err, options.script, fs::exists(slot.resource_script) ? "cannot read the resource script"
+                                                                         : "cannot read the resource script: no such file");
+            return exit_failure;
+        }
+    }
+    if (!options.templates.empty() && !fs::is_folder(generic_absolute(options.templates))) {
+        error(err, options.templates, "cannot read the templates: no such folder");
+        return exit_failure;
     }
     if (!options.quiet) err << "formgen-cli: resource script " << slot.resource_script << '\n';
     slot.template_folder = options.templates.empty() ? locate_template_folder(program_folder())
@@ -159,6 +176,13 @@ int run(const std::vector<std::string>& arguments, generation_mode mode, std::os
         case form_file_action::unchanged: ++unchanged; break;
         case form_file_action::skipped:
             ++failed;
+            // One error per failure: a form's two files skipped for one reason are one
+            // failure, and a file left alone because its partner failed is told by the
+            // partner's error.
+            if (file.reason.rfind("not written, as ", 0) == 0) break;
+            if (&file != &report.files.front() && (&file - 1)->action == form_file_action::skipped &&
+                (&file - 1)->reason == file.reason && (&file - 1)->path + ".hpp" == file.path)
+                break;
             lines.flush();
             error(err, file.path, file.reason);
             break;
@@ -167,15 +191,22 @@ int run(const std::vector<std::string>& arguments, generation_mode mode, std::os
     lines.flush();
     out.flush();
     const bool done = report.status == generation_status::done && failed == 0;
-    if (!done && failed == 0) error(err, report.message_file.empty() ? slot.project_folder : report.message_file,
-                                    report.message.empty() ? "the generation failed" : report.message);
+    // A failure of the whole generation (the script, a template): no form was looked at.
+    const bool whole_failed = !done && failed == 0;
+    if (whole_failed) error(err, report.message_file.empty() ? slot.project_folder : report.message_file,
+                            report.message.empty() ? "the generation failed" : report.message);
+    const bool written = static_cast<bool>(out);
+    if (!written) err << "formgen-cli: error: cannot write the list of files to standard output\n";
     if (!options.quiet) {
         err << changed << (mode == generation_mode::check_only ? " stale, " : " written, ") << unchanged
-            << " unchanged, " << failed << " failed\n";
+            << " unchanged, " << failed << " failed";
+        if (whole_failed) err << ", nothing generated";
+        if (!written) err << ", the list of files not written";
+        err << '\n';
     }
     if (!done) return exit_failure;
     if (mode == generation_mode::check_only && changed > 0) return exit_failure;
-    return out ? exit_success : exit_failure;
+    return written ? exit_success : exit_failure;
 }
 
 }  // namespace

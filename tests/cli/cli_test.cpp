@@ -191,6 +191,72 @@ TEST(cli_generate, fails_clearly) {
     }
 }
 
+// Errors in the manner of the LLVM tools: "formgen-cli: error: ..." or "FILE: error: ...", one
+// line per failure; a usage error is followed by that command's usage alone; the summary
+// agrees with the exit code.
+TEST(cli_generate, reports_each_failure_once_in_the_llvm_manner) {
+    example_copy project;
+    scratch_folder no_forms("cli_no_forms");
+    no_forms.write("p.vcxproj", "<Project/>\n");
+    example_copy cut_short;
+    cut_short.folder.write("address_book.rc", "IDD_MAIN DIALOGEX 0, 0, 10, 10\nBEGIN\n    PUSHBUTTON \"Go\", IDC_GO,");
+    example_copy unfollowed;
+    unfollowed.folder.write("address_book.rc", "#include \"resource.h\"\n#include \"res\\\\dialogs.rc2\"\n");
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        int code;
+        std::vector<std::string> err;   // every line; "*" at the end: more lines may follow
+    } cases[] = {
+        {"a named script that is not there, in a folder without forms",
+         {"generate", no_forms.path(), "--script", no_forms.path() + "/nothere.rc", "--templates", templates}, 1,
+         {no_forms.path() + "/nothere.rc: error: cannot read the resource script: no such file"}},
+        {"a templates folder that is not there", {"check", project.folder.path(), "--templates", project.path("none")}, 1,
+         {project.path("none") + ": error: cannot read the templates: no such folder"}},
+        {"an unknown option", {"generate", project.folder.path(), "--force"}, 2,
+         {"formgen-cli: error: unknown option \"--force\"",
+          "usage: formgen-cli generate FOLDER [--script FILE.rc] [--templates DIR] [--quiet]",
+          "see: formgen-cli generate --help"}},
+        {"no folder", {"check"}, 2,
+         {"formgen-cli: error: no project FOLDER given",
+          "usage: formgen-cli check FOLDER [--script FILE.rc] [--templates DIR] [--quiet]",
+          "see: formgen-cli check --help"}},
+        {"no command", {}, 2, {"formgen-cli: error: no command given", "*"}},
+        {"a script cut short", {"generate", cut_short.folder.path(), "--templates", templates}, 1,
+         {"formgen-cli: resource script " + cut_short.path("address_book.rc"),
+          cut_short.path("address_book.rc") + ": error: the resource script ends inside a block that has no END: "
+                                              "it may be saved only in part",
+          "0 written, 0 unchanged, 0 failed, nothing generated"}},
+        {"an include that is not there", {"generate", unfollowed.folder.path(), "--templates", templates}, 1,
+         {"formgen-cli: resource script " + unfollowed.path("address_book.rc"),
+          unfollowed.path("about_form_resource.h") + ": error: the script has no dialog IDD_ABOUTBOX; " +
+              unfollowed.path("res/dialogs.rc2") + ", which it includes, is missing",
+          unfollowed.path("address_book_form_resource.h") + ": error: the script has no dialog IDD_MAIN; " +
+              unfollowed.path("res/dialogs.rc2") + ", which it includes, is missing",
+          "0 written, 0 unchanged, 4 failed"}},
+    };
+    for (const auto& c : cases) {
+        const run_result result = run(c.arguments);
+        EXPECT_EQ(result.code, c.code) << c.what;
+        std::vector<std::string> lines = lines_of(result.err);
+        std::vector<std::string> expected = c.err;
+        if (!expected.empty() && expected.back() == "*") {
+            expected.pop_back();
+            if (lines.size() > expected.size()) lines.resize(expected.size());
+        }
+        EXPECT_EQ(lines, expected) << c.what << ":\n" << result.err;
+    }
+
+    // Standard output that cannot be written (a full disk, a closed pipe) is an error too.
+    std::ostream unwritable(nullptr);
+    std::ostringstream err;
+    EXPECT_EQ(run_command_line({"generate", project.folder.path(), "--templates", templates}, unwritable, err), 1);
+    const std::vector<std::string> lines = lines_of(err.str());
+    ASSERT_EQ(lines.size(), 3u) << err.str();
+    EXPECT_EQ(lines[1], "formgen-cli: error: cannot write the list of files to standard output");
+    EXPECT_EQ(lines[2], "0 written, 4 unchanged, 0 failed, the list of files not written");
+}
+
 std::string last_line(const std::string& text) {
     const std::vector<std::string> lines = lines_of(text);
     return lines.empty() ? std::string() : lines.back();
@@ -267,8 +333,7 @@ TEST(cli_generate, names_its_script_summarises_and_is_silent_but_for_errors_with
     EXPECT_EQ(failing.code, 1);
     EXPECT_EQ(failing.out, "");
     EXPECT_EQ(lines_of(failing.err),
-              (std::vector<std::string>{project.path("about_form_resource.h") + ": error: the script has no dialog IDD_GONE",
-                                        project.path("about_form_resource.h.hpp") + ": error: the script has no dialog IDD_GONE"}));
+              (std::vector<std::string>{project.path("about_form_resource.h") + ": error: the script has no dialog IDD_GONE"}));
 }
 
 // A folder with projects below it is not one project: a form belongs to the project whose
