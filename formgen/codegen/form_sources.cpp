@@ -15,29 +15,42 @@ bool has_form_file_name(const std::string& name) {
     return at != std::string::npos && at + form_suffix.size() == name.size();
 }
 
-void search(const std::string& folder, bool project_root, std::vector<form_source>& found) {
+void search(const std::string& folder, bool project_root, std::vector<form_source>& found,
+            std::vector<std::string>* unreadable) {
     std::vector<fs::folder_entry> entries;
     if (!fs::list_folder(folder, entries)) throw folder_unlistable("cannot list the folder " + folder);
     if (!project_root && !belongs_to_project(folder.substr(folder.find_last_of('/') + 1), entries)) return;
     for (const fs::folder_entry& entry : entries) {
         const std::string path = folder + "/" + entry.name;
         form_source source;
-        if (read_form_source(path, source))
+        bool held = false;
+        if (read_form_source(path, source, held))
             found.push_back(std::move(source));
+        else if (held && unreadable)
+            unreadable->push_back(path);
         else if (entry.is_folder && !entry.is_link)
-            search(path, false, found);
+            search(path, false, found, unreadable);
     }
 }
 
 }  // namespace
 
 bool read_form_source(const std::string& path, form_source& source) {
+    bool unreadable = false;
+    return read_form_source(path, source, unreadable);
+}
+
+bool read_form_source(const std::string& path, form_source& source, bool& unreadable) {
+    unreadable = false;
     const std::string name = path.substr(path.find_last_of('/') + 1);
     if (!has_form_file_name(name)) return false;
     const std::string impl_file = path + ".hpp";
     if (!fs::exists(impl_file)) return false;
     std::string text;
-    if (!fs::read_text(path, text)) return false;
+    if (!fs::read_text(path, text)) {
+        unreadable = !fs::is_folder(path);
+        return false;
+    }
     // The second word, as a stream reads words (blanks of the "C" locale between them).
     const auto is_blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
     std::size_t at = 0;
@@ -52,9 +65,9 @@ bool read_form_source(const std::string& path, form_source& source) {
     return true;
 }
 
-std::vector<form_source> find_form_sources(const std::string& folder) {
+std::vector<form_source> find_form_sources(const std::string& folder, std::vector<std::string>* unreadable) {
     std::vector<form_source> found;
-    search(folder, true, found);
+    search(folder, true, found, unreadable);
     return found;
 }
 

@@ -18,9 +18,14 @@ struct folder_unlistable : std::runtime_error {
 // junctions to folders are not followed (a link to an ancestor would never end the walk), nor
 // subfolders that are other projects or build folders (project_tree.hpp).
 // Throws folder_unlistable when a folder cannot be listed.
-std::vector<form_source> find_form_sources(const std::string& folder);
+// With `unreadable`, the form files met that cannot be read now (held by a program that does
+// not share them, say): whether they declare a form is not known until they can be read.
+std::vector<form_source> find_form_sources(const std::string& folder,
+                                           std::vector<std::string>* unreadable = nullptr);
 
-// The form_source of one file, or false when the file is not a form file.
+// The form_source of one file, or false when the file is not a form file; `unreadable` tells a
+// form file (by its name, with its companion) that could not be read.
 bool read_form_source(const std::string& path, form_source& source);
+bool read_form_source(const std::string& path, form_source& source, bool& unreadable);
 
 }  // namespace formgen

@@ -157,7 +157,16 @@ void update_form(const form_source& source, std::string_view header, std::string
 
 generation_report generate(const monitor_slot& slot, generation_mode mode) {
     generation_report report;
-    const std::vector<form_source> sources = find_form_sources(slot.project_folder);
+    // A form file that cannot be read now (held by an editor that does not share it) may
+    // declare a form: it is reported and waited for, not taken for no form file at all.
+    std::vector<std::string> held_forms;
+    const std::vector<form_source> sources = find_form_sources(slot.project_folder, &held_forms);
+    for (const std::string& form : held_forms) {
+        const std::string reason = "cannot read the form file (held by another program?)";
+        report.files.push_back(form_file_outcome{form, form_file_action::skipped, reason});
+        fail(report, form, reason);
+        report.blocked.push_back({form, blocked_need::readable});
+    }
     if (sources.empty()) return report;
 
     templates loaded;

@@ -642,6 +642,34 @@ TEST(regenerate_project, writes_nothing_while_a_file_the_script_includes_cannot_
 
 // The new text goes to a temporary file that then replaces the form file; when the
 // replacement fails the old file stays whole and the temporary file goes.
+// A form file held open by a program that shares nothing cannot be read: whether it declares
+// a form is not known, so the generation fails naming it, and waits for it to be readable.
+TEST(regenerate_project, reports_a_form_file_it_cannot_read_and_waits_for_it) {
+    project_fixture project("regenerate_held_form");
+    const std::string about = project.declare("about", "IDD_ABOUTBOX");
+    const std::string main = project.declare("main", "IDD_MAIN");
+    HANDLE holder = CreateFileA(about.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    const generation_report report = regenerate_project(project.slot);
+    CloseHandle(holder);
+
+    EXPECT_EQ(report.status, generation_status::failed);
+    EXPECT_EQ(report.message_file, about);
+    EXPECT_EQ(report.message, "cannot read the form file (held by another program?)");
+    ASSERT_EQ(report.blocked.size(), 1u);
+    EXPECT_EQ(report.blocked[0].path, about);
+    EXPECT_EQ(report.blocked[0].need, blocked_need::readable);
+    ASSERT_EQ(report.files.size(), 3u);   // the held one, then the other form's two files
+    EXPECT_EQ(report.files[0].path, about);
+    EXPECT_EQ(report.files[0].action, A::skipped);
+    EXPECT_EQ(read_bytes(about), "// IDD_ABOUTBOX\n");
+    EXPECT_NE(text_of(main).find("class main"), std::string::npos);
+
+    const generation_report free = regenerate_project(project.slot);
+    EXPECT_EQ(free.status, generation_status::done) << free.message;
+    EXPECT_NE(text_of(about).find("class about"), std::string::npos);
+}
+
 TEST(regenerate_project, keeps_the_old_file_when_its_replacement_fails) {
     project_fixture project("regenerate_replace_fails");
     const std::string form = project.declare("about", "IDD_ABOUTBOX");

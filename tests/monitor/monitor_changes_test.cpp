@@ -126,3 +126,19 @@ TEST(monitor_changes, an_eleventh_project_is_refused_in_the_log) {
     add_path_to_monitor(projects[3].c_str());
     EXPECT_EQ(log_lines_since(again).size(), 2u);
 }
+
+// A form file held open by another program (an editor that shares nothing) cannot be read:
+// the other forms are written, and the held one once it is let go, without another save.
+TEST(monitor_changes, a_held_form_file_is_generated_once_let_go) {
+    const std::string folder = fresh_scratch_folder("held_form");
+    const std::string project = write_project(folder);
+    const std::string about = form_file(folder, about_dialog);
+    HANDLE holder = CreateFileA(about.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    add_path_to_monitor(project.c_str());
+    EXPECT_TRUE(wait_until([&] { return form_declares(folder, main_dialog); }));
+    Sleep(quiet_wait_ms);
+    CloseHandle(holder);
+    EXPECT_TRUE(form_untouched(folder, about_dialog) || form_declares(folder, about_dialog));
+    EXPECT_TRUE(wait_until([&] { return form_declares(folder, about_dialog); })) << "generated once let go";
+}
