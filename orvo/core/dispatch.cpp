@@ -1,6 +1,9 @@
 #include "orvo/core/dispatch.hpp"
 
+#include <map>
 #include <mutex>
+#include <typeindex>
+#include <vector>
 
 #include "orvo/core/registered_messages.hpp"
 
@@ -48,6 +51,27 @@ wnd<window_top> notifying_child(const wnd<window_top>& sender, UINT msg, int con
   return wnd<window_top>();
 }
 
+// The kinds of the tables that a window of the object's class belongs to, in the tables'
+// order. Which kinds match depends on the class alone, and matching one is a dynamic_cast
+// through virtual bases, for each of some thirty kinds on every message: they are found once
+// per class. The tables do not change once start-up has filled them; the lists are kept
+// under the registry's lock (made without it) and never change once kept.
+const std::vector<const kind_entry*>& kinds_of_class(event_registry& registry, window_top& object) {
+  static std::map<std::type_index, std::vector<const kind_entry*>> by_class;
+  const std::type_index window_class(typeid(object));
+  {
+    guard g(*registry.lock);
+    auto found = by_class.find(window_class);
+    if (found != by_class.end()) return found->second;
+  }
+  const wnd<window_top> window = wnd_of(&object);
+  std::vector<const kind_entry*> kinds;
+  for (const auto& kind : registry.kinds)
+    if (kind.first->matches(window)) kinds.push_back(&kind.second);
+  guard g(*registry.lock);
+  return by_class.emplace(window_class, std::move(kinds)).first->second;
+}
+
 }  // namespace
 
 std::shared_ptr<ev::base> make_event(event_registry& registry, const wnd<window_top>& sender, UINT msg,
@@ -79,13 +103,15 @@ std::shared_ptr<ev::base> make_event(event_registry& registry, const wnd<window_
   {
     const bool by_code = id == WM_COMMAND || id == WM_NOTIFY;
     const std::int32_t key = by_code ? notification_code(id, wparam, lparam) : static_cast<std::int32_t>(id);
-    for (const auto& kind : registry.kinds) {
-      if (!kind.first->matches(target)) continue;
-      const auto& table = by_code ? kind.second.notification_events : kind.second.message_events;
-      auto found = table.find(key);
-      if (found != table.end()) {
-        event = found->second->create();
-        break;
+    window_top* const object = target.object();
+    if (object != nullptr && is_alive(object)) {
+      for (const kind_entry* kind : kinds_of_class(registry, *object)) {
+        const auto& table = by_code ? kind->notification_events : kind->message_events;
+        auto found = table.find(key);
+        if (found != table.end()) {
+          event = found->second->create();
+          break;
+        }
       }
     }
   }
