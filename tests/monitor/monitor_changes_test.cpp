@@ -29,6 +29,32 @@ std::string crlf(const std::string& text) {
     return on_disk;
 }
 
+// `touch PATH` run on the Linux side, as a user's shell or build tool does it: under Wine the
+// folder's change notification then reports the new time as an attribute change only.
+// Starts it; false when it cannot be started.
+bool touch_from_linux(const std::string& path) {
+    using unix_name_function = char*(CDECL*)(LPCWSTR);
+    const auto unix_name = reinterpret_cast<unix_name_function>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (!unix_name) return false;
+    const std::wstring wide(path.begin(), path.end());
+    char* name = unix_name(wide.c_str());
+    if (!name) return false;
+    std::string command = std::string("Z:\\usr\\bin\\touch \"") + name + "\"";
+    HeapFree(GetProcessHeap(), 0, name);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        ADD_FAILURE() << command << ": CreateProcessA failed with " << GetLastError();
+        return false;
+    }
+    // The handle of a Linux process cannot be waited for: the caller waits for the new time.
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
+}
+
 }  // namespace
 
 // Touching the script (a new time, the same text) regenerates as an edit does: a form file
@@ -49,6 +75,17 @@ TEST(monitor_changes, a_touched_script_regenerates_as_an_edit_does) {
     set_modification_time(folder + "/app.rc", now_file_time());
     EXPECT_TRUE(wait_until([&] { return read_file(about) == written; }))
         << "the touch is seen within " << generation_timeout_ms << " ms";
+
+    // The same from the Linux side.
+    Sleep(quiet_wait_ms);
+    write_file(about, form_declaration(about_dialog));
+    Sleep(quiet_wait_ms);
+    ASSERT_EQ(read_file(about), form_declaration(about_dialog));
+    const std::int64_t before = modification_time(folder + "/app.rc");
+    ASSERT_TRUE(touch_from_linux(folder + "/app.rc"));
+    ASSERT_TRUE(wait_until([&] { return modification_time(folder + "/app.rc") != before; })) << "touched";
+    EXPECT_TRUE(wait_until([&] { return read_file(about) == written; }))
+        << "a touch from Linux is seen within " << generation_timeout_ms << " ms";
 }
 
 // A file the script includes that is missing when the forms are generated is watched for:
