@@ -49,7 +49,8 @@ pid_of() {
   return 1
 }
 
-wineserver -p 2>/dev/null || true   # a server that stays for the whole run
+# A server that stays for the whole run (between its programs) and ends 10 s after it.
+wineserver -p 10 2>/dev/null || true
 # The server of this prefix, not the first one on the machine: it works in a folder named
 # server-DEV-INODE (of the prefix folder, in hexadecimal) below the temporary folder.
 server_dir="server-$(stat -c '%D' "$WINEPREFIX")-$(printf '%x' "$(stat -c '%i' "$WINEPREFIX")")"
