@@ -23,22 +23,36 @@ const char* const exit_codes =
     "  2  wrong arguments; the usage is on standard error\n";
 
 const char* const project_details =
-    "FOLDER is the project's folder. A subfolder with a project file of its own (.vcproj,\n"
-    ".vcxproj) is another project and is not searched, nor are build folders (a CMake build\n"
-    "tree, MSBuild and Visual Studio intermediate folders, .vs).\n"
+    "The project is a FOLDER (with its project file, if one lies directly in it) or a project\n"
+    "file (.vcxproj, .vcproj). Its resource scripts are those the project file lists\n"
+    "(<ResourceCompile Include>, <File RelativePath=\"*.rc\">), found from its folder whatever\n"
+    "the case of the names; when it lists none, every .rc file of the folder that no other one\n"
+    "includes. Its forms are the declared form files of its folder, of its scripts' folders and\n"
+    "those the project file lists; each is generated from the script that defines its dialog\n"
+    "(of several, the nearest). A subfolder with a project file or a CMakeLists.txt of its own\n"
+    "is another project and is not searched, nor are build folders (a CMake build tree, MSBuild\n"
+    "and Visual Studio intermediate folders, .vs).\n"
+    "\n"
+    "SCRIPT.rc and NAME_form_resource.h arguments name the scripts and the forms themselves:\n"
+    "only the forms named are written (without any, the project's forms whose dialogs the\n"
+    "scripts named hold; the others are left alone).\n"
     "\n"
     "options:\n"
     "  --script FILE.rc, --script=FILE.rc\n"
-    "      the resource script; default: the one .rc file of the project that no other one\n"
-    "      includes (an error when there are several)\n"
+    "      a resource script, as a SCRIPT.rc argument; may be given several times\n"
+    "  --depfile FILE, --depfile-target NAME\n"
+    "      writes FILE, a dependency file in the syntax of Make and Ninja: NAME (default: the\n"
+    "      first form named) depends on the project file, the scripts, every file they\n"
+    "      include and the templates\n"
     "  --templates DIR, --templates=DIR\n"
     "      the folder of the templates; default: orvo_templates found upwards from the\n"
     "      program's folder\n"
     "  --quiet, -q\n"
     "      no per-file lines and no summary; errors only\n"
     "\n"
-    "Standard output has one line per form file; standard error names the resource script,\n"
-    "the errors, and a summary such as \"2 written, 5 unchanged, 1 failed\".\n";
+    "Standard output has one line per form file; standard error names the resource scripts,\n"
+    "warnings (a listed script that is missing, an include that cannot be found), the errors,\n"
+    "and a summary such as \"2 written, 5 unchanged, 1 failed\".\n";
 
 // Every command of the tool. A new command is one more row.
 const command commands[] = {
@@ -50,12 +64,12 @@ const command commands[] = {
      "with the files it includes, one set of lines per form of FOLDER, with the names that\n"
      "form's code holds.\n",
      run_dump},
-    {"generate", "FOLDER [--script FILE.rc] [--templates DIR] [--quiet]",
-     "rewrite the project's form files from its resource script, now",
+    {"generate", "FOLDER|PROJECT [SCRIPT.rc...] [FORM...] [--templates DIR] [--quiet]",
+     "rewrite the project's form files from its resource scripts, now",
      "Lines: \"written PATH\", \"unchanged PATH\", \"skipped PATH: REASON\". The two files of a\n"
      "form are replaced together or not at all.\n",
      run_generate},
-    {"check", "FOLDER [--script FILE.rc] [--templates DIR] [--quiet]",
+    {"check", "FOLDER|PROJECT [SCRIPT.rc...] [FORM...] [--templates DIR] [--quiet]",
      "report form files that generate would change, without writing; exit 1 if any",
      "Lines: \"stale PATH\", \"unchanged PATH\", \"skipped PATH: REASON\".\n",
      run_check},

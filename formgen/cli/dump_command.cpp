@@ -3,7 +3,7 @@
 #include "formgen/cli/json_text.hpp"
 #include "formgen/cli/project_defaults.hpp"
 #include "formgen/codegen/form_model.hpp"
-#include "formgen/codegen/form_sources.hpp"
+#include "formgen/project/form_sources.hpp"
 #include "formgen/codegen/identifier_naming.hpp"
 #include "formgen/file_system/file_system.hpp"
 #include "formgen/rc_script/parser.hpp"

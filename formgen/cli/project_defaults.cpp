@@ -1,10 +1,8 @@
 #include "formgen/cli/project_defaults.hpp"
 
-#include "formgen/codegen/project_tree.hpp"
 #include "formgen/file_system/file_system.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 #include <vector>
 
 #ifdef _WIN32
@@ -40,36 +38,9 @@ bool contains_template_folder(const std::string& folder) {
                        [](const fs::folder_entry& entry) { return entry.name == template_folder_name; });
 }
 
-void walk_project(const std::string& folder, bool project_root, project_scripts& found) {
-    std::vector<fs::folder_entry> entries;
-    if (!fs::list_folder(folder, entries)) throw std::runtime_error("cannot list the folder " + folder);
-    if (!project_root) {
-        const std::string name = folder.substr(folder.find_last_of('/') + 1);
-        if (holds_project_file(entries)) {
-            found.subprojects.push_back(folder);
-            return;
-        }
-        if (is_build_folder(name, entries)) return;
-    }
-    for (const fs::folder_entry& entry : entries) {
-        const std::string path = join(folder, entry.name);
-        if (!entry.is_folder && is_resource_script_name(entry.name)) {
-            found.scripts.push_back(path);
-        } else if (entry.is_folder && !entry.is_link) {
-            walk_project(path, false, found);
-        }
-    }
-}
-
 }  // namespace
 
 std::string generic_absolute(const std::string& path) { return fs::generic_path(fs::absolute_path(path)); }
-
-project_scripts find_project_scripts(const std::string& folder) {
-    project_scripts found;
-    walk_project(folder, true, found);
-    return found;
-}
 
 std::string program_folder() {
     std::string path;

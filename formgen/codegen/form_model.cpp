@@ -1,5 +1,7 @@
 #include "formgen/codegen/form_model.hpp"
 
+#include "formgen/project/path_lookup.hpp"
+
 #include <algorithm>
 
 #include "formgen/file_system/file_system.hpp"
@@ -35,10 +37,10 @@ std::vector<std::string> resource_includes(const loaded_script& script, const st
     const std::string form_folder = folder_of(form_file);
     std::vector<std::string> includes;
     for (const script_header& header : script.headers)
-        includes.push_back(header.path.empty() ? header.written : relative_path(form_folder, header.path));
+        includes.push_back(header.path.empty() ? header.written : relative_path(form_folder, header.spelled));
     if (includes.empty()) {
         const std::string fallback = folder_of(script.path) + "/resource.h";
-        includes.push_back(fs::exists(fallback) ? relative_path(form_folder, fallback) : "resource.h");
+        includes.push_back(!find_ignoring_case(fallback).empty() ? relative_path(form_folder, fallback) : "resource.h");
     }
     return includes;
 }

@@ -6,20 +6,14 @@
 // ".hpp". The generator overwrites both.
 #include "formgen/codegen/event_table.hpp"
 #include "formgen/codegen/identifier_naming.hpp"
-#include "formgen/codegen/script_files.hpp"
+#include "formgen/project/form_sources.hpp"
+#include "formgen/project/script_files.hpp"
 #include "formgen/rc_script/resource_index.hpp"
 
 #include <string>
 #include <vector>
 
 namespace formgen {
-
-struct form_source {
-    std::string form_file;   // generic path, name ends in "_form_resource.h"
-    std::string impl_file;   // form_file + ".hpp"
-    std::string dialog_id;   // second word of the form file
-    std::string form_text;   // the form file's text as it was found (line feeds, 8-bit)
-};
 
 struct form_model {
     std::string form_file;

@@ -3,8 +3,10 @@
 #include "formgen/codegen/event_table.hpp"
 #include "formgen/codegen/form_emission.hpp"
 #include "formgen/codegen/form_model.hpp"
-#include "formgen/codegen/form_sources.hpp"
-#include "formgen/codegen/script_files.hpp"
+#include "formgen/project/form_sources.hpp"
+#include "formgen/project/path_lookup.hpp"
+#include "formgen/project/project_model.hpp"
+#include "formgen/project/script_files.hpp"
 #include "formgen/file_system/file_system.hpp"
 #include "formgen/rc_script/script_dialogs.hpp"
 
@@ -102,7 +104,7 @@ const char* what_is_wrong(fs::replace_error error) {
 
 void skip_form(const form_source& source, const std::string& reason, generation_report& report) {
     for (const std::string* path : {&source.form_file, &source.impl_file})
-        report.files.push_back(form_file_outcome{*path, form_file_action::skipped, reason});
+        report.files.push_back(form_file_outcome{*path, form_file_action::skipped, reason, std::string()});
 }
 
 // Brings the form file and its companion up to date together: the files whose text differs
@@ -139,12 +141,12 @@ void update_form(const form_source& source, std::string_view header, std::string
                     "written alone" + because + "; its old text could not be put back" +
                     (kept->backup.empty() ? std::string(" and is lost")
                                           : " and is kept in " + last_component(kept->backup));
-                report.files.push_back(form_file_outcome{*path, form_file_action::written, reason});
+                report.files.push_back(form_file_outcome{*path, form_file_action::written, reason, std::string()});
                 fail(report, *path, reason);
                 continue;
             }
             const std::string reason = *path == failure.path ? wrong : "not written" + because;
-            report.files.push_back(form_file_outcome{*path, form_file_action::skipped, reason});
+            report.files.push_back(form_file_outcome{*path, form_file_action::skipped, reason, std::string()});
         }
         report.blocked.push_back({failure.path, blocked_need::replaceable});
         return;
@@ -152,86 +154,132 @@ void update_form(const form_source& source, std::string_view header, std::string
     // In check mode "written" stands for "would be written".
     for (int i = 0; i < 2; ++i)
         report.files.push_back(form_file_outcome{
-            *paths[i], differs[i] ? form_file_action::written : form_file_action::unchanged, std::string()});
+            *paths[i], differs[i] ? form_file_action::written : form_file_action::unchanged, std::string(), std::string()});
 }
 
-generation_report generate(const monitor_slot& slot, generation_mode mode) {
+void add_once(std::vector<std::string>& files, const std::string& file) {
+    if (std::none_of(files.begin(), files.end(), [&](const std::string& known) { return same_file_name(known, file); }))
+        files.push_back(file);
+}
+
+std::string no_dialog_reason(const generation_request& request, const std::string& dialog_id) {
+    if (request.scripts.empty()) return "the project has no resource script for the dialog " + dialog_id;
+    if (request.scripts.size() == 1) return "the script has no dialog " + dialog_id;
+    return "no script of the project has a dialog " + dialog_id;
+}
+
+generation_report generate(const generation_request& request, generation_mode mode) {
     generation_report report;
     // A form file that cannot be read now (held by an editor that does not share it) may
     // declare a form: it is reported and waited for, not taken for no form file at all.
     std::vector<std::string> held_forms;
-    const std::vector<form_source> sources = find_form_sources(slot.project_folder, &held_forms);
+    std::vector<form_source> sources;
+    if (request.forms.empty()) {
+        // The folders of scripts the user named are not the project's: only its own are walked.
+        sources = find_project_forms(request.project_folder, request.project_file,
+                                     request.forms_of_named_scripts_only ? std::vector<std::string>() : request.scripts,
+                                     &held_forms);
+    } else {
+        for (const std::string& path : request.forms) {
+            form_source source;
+            if (read_form_source(path, source)) {
+                sources.push_back(std::move(source));
+                continue;
+            }
+            if (fs::exists(path) && fs::exists(path + ".hpp") && !fs::readable(path)) {
+                held_forms.push_back(path);
+                continue;
+            }
+            const std::string reason =
+                "not a declared form file (its second word names the dialog, and " +
+                last_component(path) + ".hpp lies beside it)";
+            report.files.push_back(form_file_outcome{path, form_file_action::skipped, reason, std::string()});
+            fail(report, path, reason);
+        }
+    }
     for (const std::string& form : held_forms) {
         const std::string reason = "cannot read the form file (held by another program?)";
-        report.files.push_back(form_file_outcome{form, form_file_action::skipped, reason});
+        report.files.push_back(form_file_outcome{form, form_file_action::skipped, reason, std::string()});
         fail(report, form, reason);
         report.blocked.push_back({form, blocked_need::readable});
     }
     if (sources.empty()) return report;
 
     templates loaded;
-    if (!read_templates(slot.template_folder, loaded, report)) return report;
-    // An unreadable script (missing, or held by the editor while it saves) is not an empty one.
-    loaded_script script;
-    if (!load_script(slot.resource_script, script)) {
-        report.status = generation_status::script_unreadable;
-        report.message_file = slot.resource_script;
-        report.message = "cannot read the resource script";
-        report.blocked.push_back({slot.resource_script, blocked_need::readable});
-        return report;
+    if (!read_templates(request.template_folder, loaded, report)) return report;
+    report.scripts = request.scripts;
+    // An unreadable script (missing, or held by the editor while it saves) is not an empty one:
+    // its forms would be failed or taken from another script.
+    std::vector<loaded_script> scripts(request.scripts.size());
+    for (std::size_t i = 0; i < scripts.size(); ++i) {
+        if (!load_script(request.scripts[i], scripts[i])) {
+            report.status = generation_status::script_unreadable;
+            report.message_file = request.scripts[i];
+            report.message = "cannot read the resource script";
+            report.blocked.push_back({request.scripts[i], blocked_need::readable});
+            return report;
+        }
+        for (const std::string& file : scripts[i].files) add_once(report.script_files, file);
+        for (const unresolved_include& include : scripts[i].unresolved) report.unresolved.push_back(include);
     }
-    report.script_files = script.files;
     // A header not beside the file that includes it may be found by the compiler in the
     // project's folder (an include path of the project): one there does not count as missing.
-    script.missing.erase(std::remove_if(script.missing.begin(), script.missing.end(),
-                                        [&](const std::string& file) {
-                                            return is_header_path(file) &&
-                                                   fs::exists(slot.project_folder + "/" + last_component(file));
-                                        }),
-                         script.missing.end());
-    report.missing_files = script.missing;
+    std::vector<std::string> missing;
+    for (const loaded_script& script : scripts)
+        for (const std::string& file : script.missing)
+            if (!(is_header_path(file) && fs::exists(request.project_folder + "/" + last_component(file))))
+                add_once(missing, file);
+    report.missing_files = missing;
     // Forms left out of date for want of a missing file are generated again once it is there.
     bool blocked_on_missing = false;
     const auto block_on_missing = [&] {
         if (blocked_on_missing) return;
         blocked_on_missing = true;
-        for (const std::string& file : script.missing) report.blocked.push_back({file, blocked_need::readable});
+        for (const std::string& file : missing) report.blocked.push_back({file, blocked_need::readable});
     };
     // Includes nested deeper than they are followed: the text is not the whole script.
-    if (!script.nesting_error.empty()) {
-        fail(report, slot.resource_script, script.nesting_error);
-        report.blocked.push_back({slot.resource_script, blocked_need::changed});
-        return report;
+    for (std::size_t i = 0; i < scripts.size(); ++i) {
+        if (!scripts[i].nesting_error.empty()) {
+            fail(report, request.scripts[i], scripts[i].nesting_error);
+            report.blocked.push_back({request.scripts[i], blocked_need::changed});
+            return report;
+        }
     }
-    // A file the script includes that is there but cannot be read now (an editor saving it):
+    // A file a script includes that is there but cannot be read now (an editor saving it):
     // forms made without it would lose its dialogs or the values of its identifiers, so none is
     // written until it can be read.
-    if (!script.unreadable.empty()) {
+    bool unreadable = false;
+    for (const loaded_script& script : scripts) {
         for (const std::string& file : script.unreadable) {
             fail(report, file, "cannot read this file, which the resource script includes");
             report.blocked.push_back({file, blocked_need::readable});
-            report.script_files.push_back(file);
+            add_once(report.script_files, file);
+            unreadable = true;
         }
-        return report;
     }
+    if (unreadable) return report;
+
     // Only the dialogs that forms name are copied out of the reader: a script holds thousands.
-    resource_index index;
-    {
-        const script_dialogs dialogs(std::move(script.text));
+    std::vector<resource_index> indexes(scripts.size());
+    std::vector<std::vector<std::size_t>> defining(sources.size());
+    for (std::size_t i = 0; i < scripts.size(); ++i) {
+        const script_dialogs dialogs(std::move(scripts[i].text));
         // A script cut short (caught while an editor writes it, say) would give dialogs without
         // their last statements: nothing is generated from it until it changes.
         if (dialogs.end_of_text() != script_dialogs::ending::complete) {
-            fail(report, slot.resource_script,
+            fail(report, request.scripts[i],
                  dialogs.end_of_text() == script_dialogs::ending::inside_block
                      ? "the resource script ends inside a block that has no END: it may be saved only in part"
                      : "the resource script ends in the middle of a statement: it may be saved only in part");
-            report.blocked.push_back({slot.resource_script, blocked_need::changed});
+            report.blocked.push_back({request.scripts[i], blocked_need::changed});
             return report;
         }
-        for (const form_source& source : sources) {
-            const script_dialog* dialog = dialogs.find(source.dialog_id);
+        for (std::size_t f = 0; f < sources.size(); ++f) {
+            const script_dialog* dialog = dialogs.find(sources[f].dialog_id);
             if (!dialog) continue;
-            const auto added = index.emplace(resource_key{source.dialog_id, "dialog"}, std::vector<resource_key>());
+            defining[f].push_back(i);
+            const auto added =
+                indexes[i].emplace(resource_key{sources[f].dialog_id, "dialog"}, std::vector<resource_key>());
             if (!added.second) continue;
             std::vector<resource_key>& items = added.first->second;
             items.reserve(dialog->size());
@@ -243,66 +291,92 @@ generation_report generate(const monitor_slot& slot, generation_mode mode) {
     // The two texts of each form, built in buffers that keep their size from form to form.
     text_buffer header, impl;
     std::set<std::string> swept;
-    for (const form_source& source : sources) {
-        if (!has_dialog(index, source.dialog_id)) {
+    for (std::size_t f = 0; f < sources.size(); ++f) {
+        const form_source& source = sources[f];
+        if (defining[f].empty()) {
+            if (request.forms_of_named_scripts_only && request.forms.empty()) {
+                report.left_alone.push_back(source.form_file);
+                continue;
+            }
             // The include that may have brought it, when one was not read.
-            std::string reason = "the script has no dialog " + source.dialog_id;
-            for (const std::string& file : script.missing) {
+            std::string reason = no_dialog_reason(request, source.dialog_id);
+            for (const std::string& file : missing) {
                 if (!is_header_path(file)) {
                     reason += "; " + file + ", which it includes, is missing";
                     break;
                 }
             }
-            if (!script.not_followed.empty())
+            for (const loaded_script& script : scripts) {
+                if (script.not_followed.empty()) continue;
                 reason += "; its include of " + script.not_followed.front() + " is not followed" +
                           (script.not_followed.front()[0] == '<' ? " (a file named in angle brackets)"
                                                                  : " (a file named by a macro)");
+                break;
+            }
             block_on_missing();
             skip_form(source, reason, report);
             fail(report, source.form_file, reason);
             continue;
         }
+        const std::size_t chosen = nearest_script(source.form_file, request.scripts, defining[f]);
+        const loaded_script& script = scripts[chosen];
+        const std::size_t first_outcome = report.files.size();
         form_model model;
         std::string problem;
-        if (!build_form_model(source, script, index, loaded.events, model, problem)) {
-            if (!script.missing.empty()) block_on_missing();
+        if (!build_form_model(source, script, indexes[chosen], loaded.events, model, problem)) {
+            if (!missing.empty()) block_on_missing();
             // Code that cannot compile is not written; the form's files stay as they are.
             skip_form(source, problem, report);
             fail(report, source.form_file, problem);
-            continue;
+        } else {
+            emit_form_header(loaded.form, model, loaded.events, header);
+            // The form file is also the declaration the next generation finds the form by.
+            if (second_word(header.view()) != source.dialog_id) {
+                const std::string form_template = request.template_folder + "/form.orvo.hpp";
+                skip_form(source, "the form template would not keep the dialog identifier as the second word", report);
+                fail(report, form_template, "the template does not keep $form_id$ as its second word");
+                report.blocked.push_back({form_template, blocked_need::changed});
+            } else {
+                emit_form_impl(loaded.impl, model, loaded.events, impl);
+                update_form(source, header.view(), impl.view(), mode, swept, report);
+            }
         }
-        emit_form_header(loaded.form, model, loaded.events, header);
-        // The form file is also the declaration the next generation finds the form by.
-        if (second_word(header.view()) != source.dialog_id) {
-            const std::string form_template = slot.template_folder + "/form.orvo.hpp";
-            skip_form(source, "the form template would not keep the dialog identifier as the second word", report);
-            fail(report, form_template, "the template does not keep $form_id$ as its second word");
-            report.blocked.push_back({form_template, blocked_need::changed});
-            continue;
-        }
-        emit_form_impl(loaded.impl, model, loaded.events, impl);
-        update_form(source, header.view(), impl.view(), mode, swept, report);
+        for (std::size_t i = first_outcome; i < report.files.size(); ++i) report.files[i].script = script.path;
     }
+    return report;
+}
+
+generation_report failed_report(const std::string& file, const std::string& message) {
+    generation_report report;
+    report.status = generation_status::failed;
+    report.message_file = file;
+    report.message = message;
     return report;
 }
 
 }  // namespace
 
+generation_report regenerate_project(const generation_request& request, generation_mode mode) {
+    try {
+        return generate(request, mode);
+    } catch (const std::exception& error) {
+        return failed_report(request.project_folder, error.what());
+    } catch (...) {
+        return failed_report(request.project_folder, "unexpected error");
+    }
+}
+
 generation_report regenerate_project(const monitor_slot& slot, generation_mode mode) {
     try {
-        return generate(slot, mode);
-    } catch (const std::exception& error) {
-        generation_report report;
-        report.status = generation_status::failed;
-        report.message_file = slot.project_folder;
-        report.message = error.what();
-        return report;
+        generation_request request;
+        request.project_folder = slot.project_folder;
+        request.project_file = slot.project_file;
+        request.scripts = slot.resource_scripts;
+        if (request.scripts.empty() && !slot.resource_script.empty()) request.scripts.push_back(slot.resource_script);
+        request.template_folder = slot.template_folder;
+        return regenerate_project(request, mode);
     } catch (...) {
-        generation_report report;
-        report.status = generation_status::failed;
-        report.message_file = slot.project_folder;
-        report.message = "unexpected error";
-        return report;
+        return failed_report(slot.project_folder, "unexpected error");
     }
 }
 

@@ -22,6 +22,10 @@ bool exists(const std::string& path);
 bool is_folder(const std::string& path);
 bool is_read_only(const std::string& path);
 
+// The last component of an existing path as the file system spells it (on Windows, whatever
+// the case it was asked in); false when nothing is there.
+bool stored_name(const std::string& path, std::string& name);
+
 // Lists a folder in the order the file system returns its entries, without "." and "..".
 // Returns false when the folder cannot be listed.
 bool list_folder(const std::string& folder, std::vector<folder_entry>& entries);

@@ -163,6 +163,13 @@ bool exists(const std::string& path) {
     return !path.empty() && stdfs::exists(stdfs::symlink_status(path, error));
 }
 
+bool stored_name(const std::string& path, std::string& name) {
+    if (!exists(path)) return false;
+    // A case-sensitive file system stores the name as it was asked for.
+    name = stdfs::path(path).filename().string();
+    return !name.empty();
+}
+
 bool is_folder(const std::string& path) {
     std::error_code error;
     return !path.empty() && stdfs::is_directory(path, error);

@@ -327,6 +327,17 @@ bool is_read_only(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0;
 }
 
+bool stored_name(const std::string& path, std::string& name) {
+    // Wildcards would match other names; no stored name holds one.
+    if (path.empty() || path.find_first_of("*?") != std::string::npos || !exists(path)) return false;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return false;   // a root, a device: no entry of a folder
+    FindClose(search);
+    name = found.cFileName;
+    return true;
+}
+
 bool list_folder(const std::string& folder, std::vector<folder_entry>& entries) {
     entries.clear();
     if (!is_folder(folder)) return false;

@@ -11,7 +11,8 @@ namespace formgen {
 struct monitor_slot {
     std::string project_file;
     std::string project_folder;
-    std::string resource_script;
+    std::string resource_script;              // the first of resource_scripts
+    std::vector<std::string> resource_scripts;   // every script the project's forms come from
     // Modification time of resource_script at the last generation, as a file time
     // (100 ns units since 1601-01-01 UTC); 0 when nothing has been generated yet.
     std::int64_t last_write_time = 0;

@@ -1,6 +1,6 @@
 #include "formgen/monitor/project_paths.hpp"
 
-#include "formgen/codegen/project_tree.hpp"
+#include "formgen/project/project_tree.hpp"
 #include "formgen/file_system/file_system.hpp"
 
 #include <algorithm>
@@ -69,33 +69,5 @@ project_location resolve_project_path(const std::string& path) {
     }
     return {parent_of(full), full};
 }
-
-namespace {
-
-std::string find_resource_script(const std::string& folder, bool project_root) {
-    std::vector<fs::folder_entry> entries;
-    if (!fs::list_folder(folder, entries)) {
-        throw std::runtime_error("cannot list the folder " + folder);
-    }
-    // Another project's folder, or a build folder, holds no script of this project.
-    if (!project_root && !belongs_to_project(folder.substr(folder.find_last_of('/') + 1), entries)) {
-        return std::string();
-    }
-    for (const fs::folder_entry& entry : entries) {
-        const std::string path = join_path(folder, entry.name);
-        if (is_resource_script_name(entry.name)) return path;
-        // A link or junction can lead back to an ancestor (Wine shows a Linux symbolic link to
-        // a folder as one); following it would walk the same tree forever.
-        if (entry.is_folder && !entry.is_link) {
-            std::string found = find_resource_script(path, false);
-            if (!found.empty()) return found;
-        }
-    }
-    return std::string();
-}
-
-}  // namespace
-
-std::string find_resource_script(const std::string& folder) { return find_resource_script(folder, true); }
 
 }  // namespace formgen

@@ -6,7 +6,7 @@
 // case-insensitive, so stored paths are compared without regard to case ("C:/Ex1/x.vcproj" and
 // "c:/EX1/x.vcproj" are one project), and so are extensions: the text from the last dot of
 // the last component (".vcproj", ".VCPROJ" and ".vcxproj" name project files, ".rc" and ".RC"
-// resource scripts: formgen/codegen/project_tree.hpp).
+// resource scripts: formgen/project/project_tree.hpp).
 #include <string>
 
 namespace formgen {
@@ -35,11 +35,5 @@ struct project_location {
 // An existing project file gives its folder and itself, absolute and generic. Anything else
 // (nothing there, a folder, another file) gives an empty folder and the argument unchanged.
 project_location resolve_project_path(const std::string& path);
-
-// The first ".rc" file of a depth-first walk of `folder` in listing order; empty when none.
-// Subfolders with a project file of their own and build folders are not entered.
-// Symbolic links and junctions to folders are not entered, so a link back to an ancestor
-// cannot make the walk endless. Throws std::runtime_error when a folder cannot be listed.
-std::string find_resource_script(const std::string& folder);
 
 }  // namespace formgen

@@ -1,9 +1,11 @@
 #include "formgen/monitor/rc_monitor.hpp"
 
-#include "formgen/codegen/project_tree.hpp"
 #include "formgen/codegen/regenerate_project.hpp"
 #include "formgen/file_system/file_system.hpp"
+#include "formgen/monitor/log_stream.hpp"
 #include "formgen/monitor/project_paths.hpp"
+#include "formgen/project/project_model.hpp"
+#include "formgen/project/project_tree.hpp"
 #include "formgen/monitor/template_location.hpp"
 
 #include <algorithm>
@@ -35,6 +37,27 @@ void pin_this_library() {
 
 bool same_project(const monitor_slot& a, const monitor_slot& b) {
     return same_path(a.project_file, b.project_file) && same_path(a.project_folder, b.project_folder);
+}
+
+// The scripts of a slot: resource_scripts, or resource_script alone in a slot filled without them.
+std::vector<std::string> scripts_of(const monitor_slot& slot) {
+    if (!slot.resource_scripts.empty()) return slot.resource_scripts;
+    return {slot.resource_script};
+}
+
+// What a generation leaves out of date, in the log: the forms it could not write and the
+// includes it could not find.
+void log_generation_faults(const monitor_slot& slot, const generation_report& report) {
+    for (const form_file_outcome& file : report.files) {
+        // The companion fails with its form: one line per form.
+        if (file.action != form_file_action::skipped ||
+            (file.path.size() > 4 && file.path.compare(file.path.size() - 4, 4, ".hpp") == 0))
+            continue;
+        rc_stream() << "project " << slot.project_file << ": " << file.path << ": " << file.reason;
+    }
+    for (const unresolved_include& include : report.unresolved)
+        rc_stream() << "project " << slot.project_file << ": " << include.file << "(" << std::to_string(include.line)
+                    << "): cannot find the included file \"" << include.name << "\"";
 }
 
 // Adds the folder of `file` to `folders`, once.
@@ -92,9 +115,24 @@ void rc_monitor::refresh_template_folders() {
 
 rc_monitor::add_result rc_monitor::add_project(const std::string& project_folder, const std::string& project_file) {
     if (!is_project_file_name(project_file)) return add_result::not_a_project;
-    const std::string script = find_resource_script(project_folder);
-    if (script.empty()) return add_result::no_resource_script;
+    const project_scripts found = find_project_scripts(project_folder, project_file);
+    if (found.project_file_unreadable) rc_stream() << "project " << project_file << " cannot be read; its folder is searched";
+    for (const std::string& missing : found.missing)
+        rc_stream() << "project " << project_file << " lists a missing script " << missing;
+    if (found.scripts.empty()) {
+        rc_stream() << "project " << project_file << " has no resource script";
+        return add_result::no_resource_script;
+    }
+    // Said of a project already monitored as well: the log names the scripts of every add.
+    const add_result result = register_project(project_folder, project_file, found.scripts);
+    for (const std::string& script : found.scripts) rc_stream() << "project " << project_file << " uses " << script;
+    for (const std::string& script : found.included)
+        rc_stream() << "project " << project_file << " reads " << script << " through its includer";
+    return result;
+}
 
+rc_monitor::add_result rc_monitor::register_project(const std::string& project_folder, const std::string& project_file,
+                                                    const std::vector<std::string>& scripts) {
     lock_guard guard(lock.get());
     // Only active slots count: a project removed earlier may be monitored again.
     for (const monitor_slot& slot : slots) {
@@ -108,7 +146,8 @@ rc_monitor::add_result rc_monitor::add_project(const std::string& project_folder
         slot.active = true;
         slot.project_file = project_file;
         slot.project_folder = project_folder;
-        slot.resource_script = script;
+        slot.resource_script = scripts.front();
+        slot.resource_scripts = scripts;
         // A slot left by a removed project starts over: its first pass generates.
         slot.last_write_time = 0;
         slot.script_files.clear();
@@ -291,9 +330,10 @@ bool rc_monitor::poll_slot(std::size_t index, std::vector<std::string>& folders)
     if (!same_path(retry.project_file, copy.project_file) || !same_path(retry.project_folder, copy.project_folder))
         retry = pending_retry();
     // The folders of everything the last generation read, missed or was kept back by.
+    const std::vector<std::string> scripts = scripts_of(copy);
     const auto folders_of_project = [&](const std::vector<std::string>& script_files) {
         folders.clear();
-        add_folder_of(copy.resource_script, folders);
+        for (const std::string& script : scripts) add_folder_of(script, folders);
         for (const std::string& file : script_files) add_folder_of(file, folders);
         for (const std::string& file : retry.missing) add_folder_of(file, folders);
         for (const blocked_file& file : retry.blocked) add_folder_of(file.path, folders);
@@ -302,9 +342,13 @@ bool rc_monitor::poll_slot(std::size_t index, std::vector<std::string>& folders)
     // The only file-system work of a quiet pass. A script that is gone or out of reach is
     // skipped until it can be queried again.
     std::int64_t modified = 0;
-    if (!fs::modification_time(copy.resource_script, modified)) {
-        folders_of_project(copy.script_files);
-        return false;
+    for (const std::string& script : scripts) {
+        std::int64_t time = 0;
+        if (!fs::modification_time(script, time)) {
+            folders_of_project(copy.script_files);
+            return false;
+        }
+        if (time > modified) modified = time;
     }
     // The newest of the files the script includes counts as well (one that is gone, not).
     for (const std::string& file : copy.script_files) {
@@ -332,6 +376,7 @@ bool rc_monitor::poll_slot(std::size_t index, std::vector<std::string>& folders)
     }
 
     const generation_report report = regenerate_project(copy);
+    log_generation_faults(copy, report);
     retry.project_file = copy.project_file;
     retry.project_folder = copy.project_folder;
     retry.missing = report.missing_files;

@@ -40,8 +40,10 @@ public:
     void refresh_template_folders();
 
     // Puts the project into the first inactive slot, unless an active slot already holds it,
-    // all slots are taken, project_file is no ".vcproj" or ".vcxproj" file or the folder holds
-    // no ".rc" file. Paths are compared without regard to case.
+    // all slots are taken, project_file is no ".vcproj" or ".vcxproj" file or the project has
+    // no resource script (formgen/project/project_model.hpp: the scripts its file lists, else
+    // those of its folder). Paths are compared without regard to case. Logs the scripts it
+    // uses, a listed script that is missing, and a project without one.
     enum class add_result { added, already_monitored, all_slots_taken, not_a_project, no_resource_script };
     add_result add_project(const std::string& project_folder, const std::string& project_file);
 
@@ -59,6 +61,9 @@ public:
 
 private:
     rc_monitor();
+    // The slot part of add_project.
+    add_result register_project(const std::string& project_folder, const std::string& project_file,
+                                const std::vector<std::string>& scripts);
     void start_workers();
     // One look at the slot's project; true when the slot is settled: only a change in one of
     // the folders in `folders` (those of the script, of the files it pulled in or missed, and

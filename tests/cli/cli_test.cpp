@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <cstdio>
 #include <future>
 #include <sstream>
@@ -172,7 +174,8 @@ TEST(cli_generate, fails_clearly) {
          "cannot read the resource script"},
         {{"check", project.folder.path(), "--script", project.path("gone.rc"), "--templates", templates}, 1,
          "cannot read the resource script"},
-        {{"generate", project.path("address_book.rc")}, 1, "is not a folder"},
+        {{"generate", project.path("no such folder")}, 1, "is not a folder"},
+        {{"generate", project.path("gone.vcxproj")}, 1, "no such project file"},
         {{"generate"}, 2, "usage"},
         {{"generate", project.folder.path(), "--script"}, 2, "needs a value"},
         {{"generate", project.folder.path(), "--force"}, 2, "unknown option"},
@@ -369,7 +372,7 @@ TEST(cli_generate, keeps_to_the_project_of_the_folder) {
     EXPECT_EQ(test_support::read_bytes(b_form), "// IDD_ABOUTBOX\n");
 
     // A second script that the first includes is part of it; two scripts of their own are
-    // the user's to choose from.
+    // both the project's, and a form takes its dialog from the nearer one.
     parent.write("a/res/a.rc", "#include \"pages.rc\"\n" + dialog_a);
     parent.write("a/res/pages.rc", "IDD_PAGE DIALOG 0,0,1,1\nBEGIN\nEND\n");
     const run_result included = run({"check", parent.path() + "/a", "--templates", templates});
@@ -377,10 +380,11 @@ TEST(cli_generate, keeps_to_the_project_of_the_folder) {
     EXPECT_NE(included.err.find("resource script " + parent.path() + "/a/res/a.rc"), std::string::npos)
         << included.err;
     parent.write("a/other.rc", dialog_b);
-    const run_result two = run({"check", parent.path() + "/a", "--templates", templates});
-    EXPECT_EQ(two.code, 1);
-    EXPECT_NE(two.err.find("several resource scripts"), std::string::npos) << two.err;
-    EXPECT_NE(two.err.find("--script"), std::string::npos) << two.err;
+    const run_result two = run({"generate", parent.path() + "/a", "--templates", templates});
+    EXPECT_EQ(two.code, 0) << two.err;
+    EXPECT_NE(two.err.find("resource script " + parent.path() + "/a/other.rc\n"), std::string::npos) << two.err;
+    EXPECT_NE(two.err.find("resource script " + parent.path() + "/a/res/a.rc\n"), std::string::npos) << two.err;
+    EXPECT_NE(test_support::read_bytes(a_form).find("from_b"), std::string::npos);
 }
 
 // A pipe or a device as the script is refused at once: opening a pipe with no writer waits for
@@ -461,6 +465,118 @@ TEST(cli_program, generate_finds_the_templates_from_its_own_folder) {
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("written " + project.path("about_form_resource.h")), std::string::npos) << out;
     EXPECT_NE(out.find("unchanged " + project.path("address_book_form_resource.h")), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace formgen::cli
+
+namespace formgen::cli {
+namespace {
+
+// Every file below `folder` (relative paths, slashes) with its bytes.
+void files_below(const std::string& folder, const std::string& relative, std::map<std::string, std::string>& files) {
+    std::vector<fs::folder_entry> entries;
+    ASSERT_TRUE(fs::list_folder(folder + relative, entries)) << folder + relative;
+    for (const fs::folder_entry& entry : entries) {
+        const std::string name = relative + "/" + entry.name;
+        if (entry.is_folder) {
+            files_below(folder, name, files);
+        } else {
+            ASSERT_TRUE(fs::read_file_bytes(folder + name, files[name.substr(1)])) << name;
+        }
+    }
+}
+
+std::string without_cr(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+// The projects of tests/project/layouts, each generated through what a user names: the form
+// files written are those of expected/ (byte for byte, CR aside: both builds of the tool and
+// the monitor write these same files), every other file stays as it was.
+TEST(cli_generate, writes_every_layout_as_its_project_declares_it) {
+    const struct {
+        const char* layout;
+        const char* argument;                 // relative to the copy; "" for the folder itself
+        int code;
+        std::vector<std::string> messages;    // parts of standard error
+    } layouts[] = {
+        {"two_listed", "app.vcxproj", 0, {"resource script @/About.rc\n", "resource script @/main.rc\n"}},
+        {"outside_folder", "visual.net/app.vcxproj", 0,
+         {"@/visual.net/app.vcxproj: warning: lists the resource script @/src/gone/gone.rc, which is not there",
+          "@/src/main/app.rc:2: warning: cannot find the included file \"version.rc2\"", "0 failed"}},
+        {"included_first", "app.vcproj", 0, {"resource script @/res/main.rc\n", "@/common.rc is read through"}},
+        {"backup", "app.vcxproj", 1,
+         {"@/ghost_form_resource.h: error: the script has no dialog IDD_GHOST", "2 written, 0 unchanged, 2 failed"}},
+        {"languages", "", 0, {"resource script @/lang/de/app_de.rc\n"}},
+        {"mis_cased_include", "app.vcproj", 0, {"4 written"}},
+        {"vendored", "", 0, {"2 written, 0 unchanged, 0 failed"}},
+    };
+    for (const auto& row : layouts) {
+        SCOPED_TRACE(row.layout);
+        const std::string source = source_dir + "/tests/project/layouts/" + row.layout;
+        std::map<std::string, std::string> before, expected, after;
+        files_below(source + "/project", "", before);
+        files_below(source + "/expected", "", expected);
+        scratch_folder copy(std::string("cli_layout_") + row.layout);
+        for (const auto& file : before) copy.write(file.first, file.second);
+        const std::string argument = *row.argument ? copy.path() + "/" + row.argument : copy.path();
+
+        const run_result result = run({"generate", argument, "--templates", templates});
+        EXPECT_EQ(result.code, row.code) << result.err;
+        for (std::string message : row.messages) {
+            for (std::size_t at; (at = message.find('@')) != std::string::npos;) message.replace(at, 1, copy.path());
+            EXPECT_NE(result.err.find(message), std::string::npos) << message << "\n" << result.err;
+        }
+        files_below(copy.path(), "", after);
+        ASSERT_EQ(after.size(), before.size());
+        for (const auto& file : after) {
+            const auto wanted = expected.find(file.first);
+            if (wanted == expected.end())
+                EXPECT_EQ(file.second, before[file.first]) << file.first << " was changed";
+            else
+                EXPECT_EQ(without_cr(file.second), wanted->second) << file.first;
+        }
+        // The same project checked is up to date.
+        const run_result check = run({"check", argument, "--templates", templates});
+        EXPECT_EQ(check.code, row.code) << check.err;
+        EXPECT_EQ(check.out.find("stale"), std::string::npos) << check.out;
+    }
+}
+
+// Scripts and forms named on the command line: only the forms named are written; a declared
+// form whose dialog is in another script is no failure when the scripts alone are named.
+TEST(cli_generate, writes_only_the_forms_named_from_the_scripts_named) {
+    const std::string source = source_dir + "/tests/project/layouts/languages";
+    std::map<std::string, std::string> before;
+    files_below(source + "/project", "", before);
+    scratch_folder copy("cli_named");
+    for (const auto& file : before) copy.write(file.first, file.second);
+
+    const run_result one = run({"generate", copy.path() + "/lang/de/app_de.rc", copy.path() + "/main_form_resource.h",
+                                "--templates", templates});
+    EXPECT_EQ(one.code, 0) << one.err;
+    EXPECT_NE(test_support::read_bytes(copy.path() + "/main_form_resource.h").find("from_german"), std::string::npos);
+    EXPECT_EQ(test_support::read_bytes(copy.path() + "/lang/de/main_de_form_resource.h"),
+              before["lang/de/main_de_form_resource.h"]);
+
+    // The English script alone: the German form's dialog is in it too (the nearest of the one
+    // named); a form of a dialog that no named script holds is left alone.
+    copy.write("ghost_form_resource.h", "// IDD_GHOST\n");
+    copy.write("ghost_form_resource.h.hpp", "");
+    const run_result scripts_only = run({"generate", "--script", copy.path() + "/app.rc", "--templates", templates});
+    EXPECT_EQ(scripts_only.code, 0) << scripts_only.err;
+    EXPECT_NE(scripts_only.err.find("1 declared form(s) left alone"), std::string::npos) << scripts_only.err;
+    EXPECT_NE(scripts_only.err.find("0 failed"), std::string::npos) << scripts_only.err;
+    EXPECT_EQ(test_support::read_bytes(copy.path() + "/ghost_form_resource.h"), "// IDD_GHOST\n");
+
+    // A form named whose dialog no named script holds is a failure.
+    const run_result named = run({"generate", copy.path() + "/app.rc", copy.path() + "/ghost_form_resource.h",
+                                  "--templates", templates});
+    EXPECT_EQ(named.code, 1);
+    EXPECT_NE(named.err.find("ghost_form_resource.h: error: the script has no dialog IDD_GHOST"), std::string::npos)
+        << named.err;
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ TEST(monitor_code_page, a_project_below_folders_named_in_the_process_code_page) 
 
     EXPECT_EQ(log_lines_since(offset),
               (std::vector<std::string>{"add monitor " + folder + "/app.vcproj",
-                                        "add monitor " + folder + " / " + folder + "/app.vcproj"}));
+                                        "add monitor " + folder + " / " + folder + "/app.vcproj",
+                                        "project " + folder + "/app.vcproj uses " + folder + "/app.rc"}));
     EXPECT_TRUE(wait_until([&] { return form_declares(folder, dialog); })) << form_file(folder, dialog);
     // The form name reaches the generated code whole: in the include of the companion file and
     // in the header comment that tells why the class is named otherwise.

@@ -52,7 +52,8 @@ TEST(monitor_exports, relative_path_is_stored_absolute_in_generic_form) {
 
     EXPECT_EQ(log_lines_since(offset),
               (std::vector<std::string>{"add monitor app.vcproj",
-                                        "add monitor C:/monitor_tests/relative/p / C:/monitor_tests/relative/p/app.vcproj"}));
+                                        "add monitor C:/monitor_tests/relative/p / C:/monitor_tests/relative/p/app.vcproj",
+                                        "project C:/monitor_tests/relative/p/app.vcproj uses C:/monitor_tests/relative/p/app.rc"}));
     EXPECT_TRUE(wait_until([&] { return generated(folder + "/p"); }));
 }
 
@@ -120,8 +121,10 @@ TEST(monitor_exports, two_adds_log_four_crlf_lines_in_call_order) {
               (std::vector<std::string>{
                   "add monitor C:\\monitor_tests\\four_lines\\a\\app.vcproj",
                   "add monitor C:/monitor_tests/four_lines/a / C:/monitor_tests/four_lines/a/app.vcproj",
+                  "project C:/monitor_tests/four_lines/a/app.vcproj uses C:/monitor_tests/four_lines/a/app.rc",
                   "add monitor C:/monitor_tests/four_lines/b/app.vcproj",
-                  "add monitor C:/monitor_tests/four_lines/b / C:/monitor_tests/four_lines/b/app.vcproj"}));
+                  "add monitor C:/monitor_tests/four_lines/b / C:/monitor_tests/four_lines/b/app.vcproj",
+                  "project C:/monitor_tests/four_lines/b/app.vcproj uses C:/monitor_tests/four_lines/b/app.rc"}));
     EXPECT_TRUE(wait_until([&] { return generated(folder + "/a") && generated(folder + "/b"); }));
 }
 
@@ -467,7 +470,8 @@ TEST(monitor_exports, the_example_project_is_regenerated_after_each_edit) {
 
     add_path_to_monitor(project.c_str());
     EXPECT_EQ(log_lines_since(offset),
-              (std::vector<std::string>{"add monitor " + project, "add monitor " + folder + " / " + project}));
+              (std::vector<std::string>{"add monitor " + project, "add monitor " + folder + " / " + project,
+                                        "project " + project + " uses " + script}));
     // The first pass writes what the example ships (which may be checked out with either
     // line end; the monitor writes CR LF).
     for (const declared_form& form : forms) {

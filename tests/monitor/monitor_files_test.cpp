@@ -207,7 +207,8 @@ TEST(monitor_files, project_files_and_scripts_are_found_in_any_case_and_vcxproj_
         const std::size_t offset = log_size();
         add_path_to_monitor(project.c_str());
         EXPECT_EQ(log_lines_since(offset),
-                  (std::vector<std::string>{"add monitor " + project, "add monitor " + folder + " / " + project}))
+                  (std::vector<std::string>{"add monitor " + project, "add monitor " + folder + " / " + project,
+                                            "project " + project + " uses " + folder + "/" + row.script}))
             << row.project_file;
         EXPECT_TRUE(wait_until([&] { return generated(folder, spec); })) << row.project_file << " " << row.script;
     }

@@ -56,7 +56,8 @@ TEST(monitor_folder_loop, a_link_back_to_the_project_ends_the_walk_of_its_branch
     add_path_to_monitor(project.c_str());
 
     EXPECT_EQ(log_lines_since(offset),
-              (std::vector<std::string>{"add monitor " + project, "add monitor " + fixture + " / " + project}));
+              (std::vector<std::string>{"add monitor " + project, "add monitor " + fixture + " / " + project,
+                                        "project " + project + " uses " + fixture + "/" + spec.script_path}));
     for (const dialog_spec& dialog : spec.dialogs) {
         EXPECT_TRUE(wait_until([&] { return form_declares(fixture, dialog); })) << dialog.dialog_id;
     }

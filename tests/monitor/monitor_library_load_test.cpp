@@ -61,7 +61,8 @@ TEST(monitor_library_load, get_proc_address_finds_both_exports_and_workers_outli
 
     formgen.add(project.c_str());
     EXPECT_EQ(log_lines_since(offset),
-              (std::vector<std::string>{"add monitor " + project, "add monitor " + folder + " / " + project}));
+              (std::vector<std::string>{"add monitor " + project, "add monitor " + folder + " / " + project,
+                                        "project " + project + " uses " + folder + "/app.rc"}));
     ASSERT_TRUE(wait_until([&] { return form_declares(folder, default_project.dialogs[0]); }));
 
     // The workers run the library's code until the process ends, so it stays loaded.

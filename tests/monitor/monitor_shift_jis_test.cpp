@@ -61,7 +61,8 @@ TEST(monitor_code_page, a_project_in_a_folder_with_double_byte_names_is_monitore
         add_path_to_monitor(backslashed.c_str());
         EXPECT_EQ(log_lines_since(offset),
                   (std::vector<std::string>{"add monitor " + backslashed,
-                                            "add monitor " + folder + " / " + folder + "/app.vcproj"}));
+                                            "add monitor " + folder + " / " + folder + "/app.vcproj",
+                                            "project " + folder + "/app.vcproj uses " + folder + "/app.rc"}));
         for (std::size_t i = 0; i < spec.dialogs.size(); ++i) {
             const dialog_spec& dialog = spec.dialogs[i];
             EXPECT_TRUE(wait_until([&] { return form_declares(folder, dialog); })) << dialog.form_name;

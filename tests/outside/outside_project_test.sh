@@ -3,7 +3,9 @@
 #
 # Builds the outside project tests/outside/app, copied to a folder whose name has spaces and
 # non-ASCII letters, as a user's project on orvo:
-#   MODE subdirectory  it takes the repository's sources with add_subdirectory
+#   MODE subdirectory  it takes a copy of the repository's sources vendored inside it
+#                      (third_party/formgen, with its test fixtures) with add_subdirectory, and
+#                      lets formgen_add_forms find its forms: the vendored copy stays untouched
 #   MODE fetchcontent  it takes an archive of the repository's sources with FetchContent
 #   MODE package       BUILD_TREE is installed into a prefix, and it uses find_package(formgen)
 # The program gets its application manifest from orvo_add_manifest, which comes along in each
@@ -13,7 +15,11 @@
 # of its own as well fails to configure, naming it. In package mode the project is configured
 # with the toolchain file installed with the package, and the installed liborvo.a has no debug
 # sections (the build is not Debug); the Release program's size is printed.
-# The project then edits its resource script, one build after each edit:
+# The project then edits its resource script, one build after each edit (under Ninja,
+# `ninja -n -d explain` says beforehand what the build will do):
+#   - nothing: "no work to do", also right after the first build;
+#   - the about box's dialog in res/about.rc2, which the script includes: its form header is
+#     regenerated and about.cpp alone recompiled;
 #   - a control added: the form header and the program are rebuilt, and nothing is left to do;
 #   - (Ninja) a caption changed: no form header changes, so the source is not recompiled;
 #   - a control the code uses removed: that build fails with the compiler's error, and so does
@@ -43,7 +49,13 @@ cp "$script" "$work/greeter.rc.original"
 
 arguments=(-G "$generator" "-DCMAKE_TOOLCHAIN_FILE=$toolchain" -DCMAKE_BUILD_TYPE=Release)
 case $mode in
-  subdirectory) arguments+=("-DFORMGEN_SOURCE_DIR=$repository") ;;
+  subdirectory)
+    vendored="$project/third_party/formgen"
+    mkdir -p "$vendored"
+    tar -C "$repository" --exclude=./build --exclude=./.git -cf - . | tar -C "$vendored" -xf - \
+      || fatal "could not copy $repository into the project"
+    find "$vendored" -name '*_form_resource.h*' -type f -exec md5sum {} + | sort >"$work/vendored.before"
+    arguments+=("-DFORMGEN_SOURCE_DIR=$vendored" -DGREETER_DEFAULT_FORMS=ON) ;;
   fetchcontent)
     archive="$work/formgen sources é.tar.gz"
     tar -C "$repository" --exclude=./build --exclude=./.git -czf "$archive" . \
@@ -72,6 +84,14 @@ build_once() {
 }
 program="$build/greeter.exe"
 object=$(printf '%s' "$build/CMakeFiles/greeter.dir/greeter.cpp.obj")
+about_object="$build/CMakeFiles/greeter.dir/about.cpp.obj"
+about_form="$project/about_form_resource.h"
+rc2="$project/res/about.rc2"
+
+# explain LABEL: (Ninja) what the next build would do, in $work/LABEL.explain.
+explain() {
+  ninja -C "$build" -n -d explain >"$work/$1.explain" 2>&1
+}
 
 build_once first
 [ $status -eq 0 ] || { cat "$work/first.log"; fatal "the first build failed"; }
@@ -101,8 +121,35 @@ build_once again
 [ $status -eq 0 ] || fail "a build with nothing changed failed"
 [ "$program" -nt "$object" ] || fail "greeter.exe older than its object after a build"
 before=$(stat -c %Y.%y "$program")
+if [ "$generator" = Ninja ]; then
+  explain nothing
+  grep -q 'no work to do' "$work/nothing.explain" \
+    || { cat "$work/nothing.explain"; fail "ninja -n has work to do with nothing changed"; }
+fi
 build_once nothing
 [ "$before" = "$(stat -c %Y.%y "$program")" ] || fail "a build with nothing changed relinked greeter.exe"
+grep -q 'about_ok' "$about_form" || fail "the about form lacks the control of res/about.rc2"
+
+# The dialog in the included res/about.rc2 edited: the about form regenerated, about.cpp
+# recompiled, greeter.cpp not.
+sed -i 's/^END$/    PUSHBUTTON      "More",IDC_ABOUT_MORE,7,20,50,14\nEND/' "$rc2"
+object_before=$(stat -c %Y.%y "$object")
+about_before=$(stat -c %Y.%y "$about_object")
+if [ "$generator" = Ninja ]; then
+  explain rc2_edited
+  grep -q 'about\.rc2' "$work/rc2_edited.explain" \
+    || { cat "$work/rc2_edited.explain"; fail "ninja -n -d explain does not name the edited res/about.rc2"; }
+fi
+build_once rc2_edited
+[ $status -eq 0 ] || { cat "$work/rc2_edited.log"; fail "the build after editing res/about.rc2 failed"; }
+grep -q 'about_more' "$about_form" || fail "the edit of res/about.rc2 did not reach the about form"
+[ "$about_before" != "$(stat -c %Y.%y "$about_object")" ] || fail "about.cpp was not recompiled after its form changed"
+[ "$object_before" = "$(stat -c %Y.%y "$object")" ] || fail "greeter.cpp was recompiled though its form did not change"
+if [ "$generator" = Ninja ]; then
+  explain after_rc2_edited
+  grep -q 'no work to do' "$work/after_rc2_edited.explain" \
+    || { cat "$work/after_rc2_edited.explain"; fail "ninja -n has work to do after the build of the edit"; }
+fi
 
 # A control added: header, object and program rebuilt in one build.
 sed -i 's/^END$/    PUSHBUTTON      "Extra",IDC_EXTRA_BUTTON,133,30,60,14\nEND/' "$script"
@@ -150,6 +197,12 @@ cp "$work/greeter.rc.original" "$script"
 build_once restored
 [ $status -eq 0 ] || { cat "$work/restored.log"; fail "the build after restoring the script failed"; }
 grep -q 'greet_button' "$form" || fail "the restored form header lacks the Greet button"
+
+if [ "$mode" = subdirectory ]; then
+  find "$vendored" -name '*_form_resource.h*' -type f -exec md5sum {} + | sort >"$work/vendored.after"
+  cmp -s "$work/vendored.before" "$work/vendored.after" \
+    || { diff "$work/vendored.before" "$work/vendored.after"; fail "the build changed form files of the vendored copy"; }
+fi
 
 if [ "$mode" = package ]; then
   cli="$prefix/bin/formgen-cli.exe"

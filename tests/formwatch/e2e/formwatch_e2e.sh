@@ -30,16 +30,19 @@ rows() { probe rows "$MONITOR" "$MONITORED"; }
 # The project file of a folder as formwatch finds it (the .vcproj directly in it).
 project_file_in() { find "$1" -maxdepth 1 -name '*.vcproj' | head -n1; }
 
-# The two log lines formgen writes for a project handed over by its folder text FOLDER_TEXT
-# (as typed or, at start, the absolute current folder) in the Linux folder DIR. formwatch
-# passes the project file with forward slashes only.
+# The log lines formgen writes for a project handed over by its folder text FOLDER_TEXT (as
+# typed or, at start, the absolute current folder) in the Linux folder DIR: the two of the
+# call, and the script the project file lists. formwatch passes the project file with
+# forward slashes only.
 expected_log_lines() {
   local folder_text=${1//\\//} dir=$2
-  local name
+  local name script
   name=$(basename "$(project_file_in "$dir")")
+  script=$(grep -o 'RelativePath="[^"]*\.rc"' "$(project_file_in "$dir")" | head -n1 | sed 's/^RelativePath="\.\\//; s/"$//')
   local absolute
   absolute=$(windows_path "$dir")
-  printf 'add monitor %s/%s\nadd monitor %s / %s/%s' "$folder_text" "$name" "$absolute" "$absolute" "$name"
+  printf 'add monitor %s/%s\nadd monitor %s / %s/%s\nproject %s/%s uses %s/%s' "$folder_text" "$name" \
+    "$absolute" "$absolute" "$name" "$absolute" "$name" "$absolute" "$script"
 }
 
 # wait_for_generation DIR WHAT: until every form file of DIR is generated and current; prints
@@ -140,7 +143,7 @@ test_add_typed_project() {
 
   start_formwatch "$example"
   expect_soon "first row" "$example_text" rows
-  expect_soon "log lines at start" 2 log_line_count
+  expect_soon "log lines at start" 3 log_line_count
 
   type_into "$MONITOR" "$PATH_EDIT" "$golden_text"
   expect_soon "typed text" "$golden_text" probe text "$MONITOR" "$PATH_EDIT"
@@ -160,7 +163,7 @@ test_add_typed_project() {
   click_control "$MONITOR" "$ADD"
   settle 1
   expect_eq "rows unchanged" "$(printf '%s\n%s' "$golden_text" "$example_text")" "$(rows)"
-  expect_eq "log unchanged" 4 "$(log_line_count)"
+  expect_eq "log unchanged" 6 "$(log_line_count)"
   expect_eq "edit box keeps its text" "$plain_text" "$(probe text "$MONITOR" "$PATH_EDIT")"
   screenshot add_typed_project
   e2e_end
@@ -191,7 +194,7 @@ test_add_relative_twice_and_file() {
   click_control "$MONITOR" "$ADD"
   settle 1
   expect_eq "a project file typed: no new row" "$(printf 'rel\nrel')" "$(rows)"
-  expect_eq "a project file typed: no new log line" 4 "$(log_line_count)"
+  expect_eq "a project file typed: no new log line" 6 "$(log_line_count)"
   screenshot add_relative_twice_and_file
   e2e_end
 }
@@ -290,8 +293,8 @@ test_cyrillic_and_cjk_project() {
 
   start_formwatch "$project"
   expect_soon "one row: the current folder" "$folder_text" rows
-  expect_soon "log lines" "$(printf 'add monitor %s/greeting.vcproj\nadd monitor %s / %s/greeting.vcproj' \
-    "$folder_text" "$folder_text" "$folder_text")" log_lines
+  expect_soon "log lines" "$(printf 'add monitor %s/greeting.vcproj\nadd monitor %s / %s/greeting.vcproj\nproject %s/greeting.vcproj uses %s/greeting.rc' \
+    "$folder_text" "$folder_text" "$folder_text" "$folder_text" "$folder_text")" log_lines
   wait_for_generation "$project" "headers generated below the Cyrillic and CJK folders"
   expect_eq "the CJK form file generated" 1 "$(grep -c 'wnd<button> window_button;' "$project/窗口_form_resource.h")"
 
@@ -354,8 +357,8 @@ test_accented_latin_project_in_a_legacy_host() {
   expect_soon "one row: the current folder" "$folder_text" rows
   # formgen.dll writes the paths as its host holds them: in code page 1252.
   expect_soon "log lines, in code page 1252" \
-    "$(cp1252 "$(printf 'add monitor %s/greeting.vcproj\nadd monitor %s / %s/greeting.vcproj' \
-      "$folder_text" "$folder_text" "$folder_text")")" log_lines
+    "$(cp1252 "$(printf 'add monitor %s/greeting.vcproj\nadd monitor %s / %s/greeting.vcproj\nproject %s/greeting.vcproj uses %s/greeting.rc' \
+      "$folder_text" "$folder_text" "$folder_text" "$folder_text" "$folder_text")")" log_lines
   wait_for_generation "$project" "headers generated below the accented folders"
   expect_eq "the second form generated" 1 "$(grep -c 'wnd<button> window_button;' "$project/window_form_resource.h")"
 

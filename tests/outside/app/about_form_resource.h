@@ -1,0 +1,1 @@
+// IDD_ABOUT

@@ -1,0 +1,2 @@
+#define IDD_MAIN 101
+#define IDC_FROM_RES 1001

@@ -1,0 +1,4 @@
+#define IDD_MAIN 101
+#define IDD_COMMON 102
+#define IDC_FROM_MAIN 1001
+#define IDC_FROM_COMMON 1002

@@ -1,0 +1,3 @@
+#define IDD_MAIN 101
+#define IDC_FROM_ENGLISH 1001
+#define IDC_FROM_GERMAN 1002

@@ -1,0 +1,2 @@
+#define IDD_TOOLS 201
+#define IDC_FROM_TOOLS 2001

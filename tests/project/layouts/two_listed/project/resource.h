@@ -1,0 +1,4 @@
+#define IDD_MAIN 101
+#define IDD_OTHER 102
+#define IDC_FROM_MAIN 1001
+#define IDC_FROM_MAIN_OTHER 1002

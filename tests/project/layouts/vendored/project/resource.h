@@ -1,0 +1,2 @@
+#define IDD_ABOUTBOX 100
+#define IDC_FROM_APP 1001
