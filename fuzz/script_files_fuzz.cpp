@@ -5,7 +5,7 @@
 // of those names, of "../", of themselves and of one another, and macros over several files
 // are reached; lines of the last piece after "====" are also evaluated as expressions.
 #include "formgen/codegen/form_model.hpp"
-#include "formgen/codegen/script_files.hpp"
+#include "formgen/project/script_files.hpp"
 #include "formgen/rc_script/parser.hpp"
 
 #include <cstddef>

@@ -225,10 +225,15 @@ generation_report generate(const generation_request& request, generation_mode mo
     // A header not beside the file that includes it may be found by the compiler in the
     // project's folder (an include path of the project): one there does not count as missing.
     std::vector<std::string> missing;
-    for (const loaded_script& script : scripts)
-        for (const std::string& file : script.missing)
-            if (!(is_header_path(file) && fs::exists(request.project_folder + "/" + last_component(file))))
-                add_once(missing, file);
+    for (loaded_script& script : scripts) {
+        script.missing.erase(std::remove_if(script.missing.begin(), script.missing.end(),
+                                            [&](const std::string& file) {
+                                                return is_header_path(file) &&
+                                                       fs::exists(request.project_folder + "/" + last_component(file));
+                                            }),
+                             script.missing.end());
+        for (const std::string& file : script.missing) add_once(missing, file);
+    }
     report.missing_files = missing;
     // Forms left out of date for want of a missing file are generated again once it is there.
     bool blocked_on_missing = false;

@@ -123,8 +123,10 @@ rc_monitor::add_result rc_monitor::add_project(const std::string& project_folder
         rc_stream() << "project " << project_file << " has no resource script";
         return add_result::no_resource_script;
     }
-    // Said of a project already monitored as well: the log names the scripts of every add.
+    // Said when the project is put into a slot: one monitored already is no new one, and one
+    // refused for want of a slot gets its own line from the export.
     const add_result result = register_project(project_folder, project_file, found.scripts);
+    if (result != add_result::added) return result;
     for (const std::string& script : found.scripts) rc_stream() << "project " << project_file << " uses " << script;
     for (const std::string& script : found.included)
         rc_stream() << "project " << project_file << " reads " << script << " through its includer";

@@ -218,11 +218,11 @@ TEST(cli_generate, reports_each_failure_once_in_the_llvm_manner) {
          {project.path("none") + ": error: cannot read the templates: no such folder"}},
         {"an unknown option", {"generate", project.folder.path(), "--force"}, 2,
          {"formgen-cli: error: unknown option \"--force\"",
-          "usage: formgen-cli generate FOLDER [--script FILE.rc] [--templates DIR] [--quiet]",
+          "usage: formgen-cli generate FOLDER|PROJECT [SCRIPT.rc...] [FORM...] [--templates DIR] [--quiet]",
           "see: formgen-cli generate --help"}},
         {"no folder", {"check"}, 2,
          {"formgen-cli: error: no project FOLDER given",
-          "usage: formgen-cli check FOLDER [--script FILE.rc] [--templates DIR] [--quiet]",
+          "usage: formgen-cli check FOLDER|PROJECT [SCRIPT.rc...] [FORM...] [--templates DIR] [--quiet]",
           "see: formgen-cli check --help"}},
         {"no command", {}, 2, {"formgen-cli: error: no command given", "*"}},
         {"a script cut short", {"generate", cut_short.folder.path(), "--templates", templates}, 1,
@@ -232,6 +232,7 @@ TEST(cli_generate, reports_each_failure_once_in_the_llvm_manner) {
           "0 written, 0 unchanged, 0 failed, nothing generated"}},
         {"an include that is not there", {"generate", unfollowed.folder.path(), "--templates", templates}, 1,
          {"formgen-cli: resource script " + unfollowed.path("address_book.rc"),
+          unfollowed.path("address_book.rc") + ":2: warning: cannot find the included file \"res/dialogs.rc2\"",
           unfollowed.path("about_form_resource.h") + ": error: the script has no dialog IDD_ABOUTBOX; " +
               unfollowed.path("res/dialogs.rc2") + ", which it includes, is missing",
           unfollowed.path("address_book_form_resource.h") + ": error: the script has no dialog IDD_MAIN; " +

@@ -185,8 +185,9 @@ test_add_relative_twice_and_file() {
 
   click_control "$MONITOR" "$ADD"
   expect_soon "the same folder twice: two rows" "$(printf 'rel\nrel')" rows
+  # The second call names no scripts: the project is monitored already.
   expect_soon "log lines of both calls" \
-    "$(printf '%s\n%s' "$(expected_log_lines rel "$E2E_DIR/rel")" "$(expected_log_lines rel "$E2E_DIR/rel")")" \
+    "$(printf '%s\n%s' "$(expected_log_lines rel "$E2E_DIR/rel")" "$(expected_log_lines rel "$E2E_DIR/rel" | head -n 2)")" \
     log_lines
 
   type_into "$MONITOR" "$PATH_EDIT" "rel\\golden.vcproj"
@@ -194,7 +195,7 @@ test_add_relative_twice_and_file() {
   click_control "$MONITOR" "$ADD"
   settle 1
   expect_eq "a project file typed: no new row" "$(printf 'rel\nrel')" "$(rows)"
-  expect_eq "a project file typed: no new log line" 6 "$(log_line_count)"
+  expect_eq "a project file typed: no new log line" 5 "$(log_line_count)"
   screenshot add_relative_twice_and_file
   e2e_end
 }
