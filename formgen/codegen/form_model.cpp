@@ -45,6 +45,30 @@ std::vector<std::string> resource_includes(const loaded_script& script, const st
     return includes;
 }
 
+// The dialog templates of the common dialogs, which the platform's dlgs.h numbers: a script
+// that includes it names a custom open or print dialog by them (FILEOPENORD DIALOG ...).
+bool is_common_dialog_template(const std::string& name) {
+    static const char* const names[] = {
+        "FILEOPENORD",    "MULTIFILEOPENORD", "PRINTDLGORD",     "PRNSETUPDLGORD",       "FINDDLGORD",
+        "REPLACEDLGORD",  "FONTDLGORD",       "FORMATDLGORD31",  "FORMATDLGORD30",       "RUNDLGORD",
+        "PAGESETUPDLGORD", "NEWFILEOPENORD",  "PRINTDLGEXORD",   "PAGESETUPDLGORDMOTIF", "COLORMGMTDLGORD",
+        "NEWFILEOPENV2ORD"};
+    for (const char* known : names)
+        if (name == known) return true;
+    return false;
+}
+
+// The platform header the script includes that defines the dialog identifier, as the script
+// writes it; empty when none does.
+std::string platform_header_of_dialog(const loaded_script& script, const std::string& dialog_id) {
+    if (!is_common_dialog_template(dialog_id)) return std::string();
+    for (const std::string& written : script.platform_includes) {
+        const std::string name = to_lower(written.substr(written.find_last_of('/') + 1));
+        if (name == "dlgs.h") return written;
+    }
+    return std::string();
+}
+
 }  // namespace
 
 std::string form_name_of(const std::string& form_file) {
@@ -96,12 +120,21 @@ bool build_form_model(const form_source& source, const loaded_script& script, co
                       " is defined in the resource script, which the generated code cannot include: "
                       "define it in a header the script includes";
             return false;
-        case symbol_place::nowhere:
+        case symbol_place::nowhere: {
+            // A platform header the script includes defines it (dlgs.h, the common dialogs'
+            // templates): a number, and the generated header includes that header as the
+            // script writes it.
+            const std::string platform_header = platform_header_of_dialog(script, source.dialog_id);
+            if (!platform_header.empty()) {
+                model.resource_includes.push_back(platform_header);
+                break;
+            }
             // No definition in any file the script reads: the resource compiler stores the
             // dialog under its name. (A header that was not found may define it: then it
             // stays a number, as written.)
             model.dialog_named_by_string = script.headers_complete;
             break;
+        }
         }
     }
 

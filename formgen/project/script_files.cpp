@@ -6,6 +6,7 @@
 #include "formgen/rc_script/text_helpers.hpp"
 #include "formgen/rc_script/text_views.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
@@ -156,9 +157,15 @@ class loader {
                         out += '\n';
                         copied = end < text.size() ? end + 1 : end;
                     }
-                    if (quoted) include_from_script(path, line_number, name, out, depth);
-                    else if (is_resource_file(name) && !is_platform_header(name))
+                    if (is_platform_header(name)) {
+                        if (std::find(script_.platform_includes.begin(), script_.platform_includes.end(), name) ==
+                            script_.platform_includes.end())
+                            script_.platform_includes.push_back(name);
+                    } else if (quoted) {
+                        include_from_script(path, line_number, name, out, depth);
+                    } else if (is_resource_file(name)) {
                         script_.not_followed.push_back("<" + name + ">");
+                    }
                 } else if (named_by_macro(line, name)) {
                     script_.not_followed.push_back(name);
                 } else if (read_define(line, name, value, function_like)) {

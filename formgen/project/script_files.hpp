@@ -53,7 +53,10 @@ struct loaded_script {
     // in angle brackets ("<res/app.rc2>"), a file named by a macro ("APP_DIALOGS").
     std::vector<std::string> missing;
     std::vector<std::string> not_followed;
-    // The same quoted includes that are not there, with the file and line that name them.
+    // Headers of the platform the scripts include ("dlgs.h", <commctrl.h>), as written, once
+    // each: the resource compiler finds them on its own path.
+    std::vector<std::string> platform_includes;
+    // The quoted includes that are not there, with the file and line that name them.
     std::vector<unresolved_include> unresolved;
 };
 

@@ -582,3 +582,39 @@ TEST(cli_generate, writes_only_the_forms_named_from_the_scripts_named) {
 
 }  // namespace
 }  // namespace formgen::cli
+
+namespace formgen::cli {
+namespace {
+
+// The dependency file names every file the generation read, as Make and Ninja read it: the
+// project file, the scripts, what they include (in another case than written too) and the
+// templates; names with blanks escaped.
+TEST(cli_generate, writes_a_dependency_file_of_every_file_read) {
+    const std::string source = source_dir + "/tests/project/layouts/mis_cased_include";
+    std::map<std::string, std::string> before;
+    files_below(source + "/project", "", before);
+    scratch_folder copy("cli depfile");
+    for (const auto& file : before) copy.write(file.first, file.second);
+    const std::string depfile = copy.path() + "/out/forms.d";
+    copy.make_folder("out");
+
+    const run_result result = run({"generate", copy.path() + "/app.vcproj", "--templates", templates, "--depfile",
+                                   depfile, "--depfile-target", copy.path() + "/out/forms.stamp"});
+    ASSERT_EQ(result.code, 0) << result.err;
+    const std::string text = without_cr(test_support::read_bytes(depfile));
+    const auto escaped = [](std::string path) {
+        for (std::size_t at = 0; (at = path.find(' ', at)) != std::string::npos; at += 2) path.insert(at, "\\");
+        return path;
+    };
+    EXPECT_EQ(text.find(escaped(copy.path() + "/out/forms.stamp") + ":"), 0u) << text;
+    for (const std::string& file : {copy.path() + "/app.vcproj", copy.path() + "/app.rc", copy.path() + "/resource.h",
+                                    copy.path() + "/res/app.rc2", templates + "/form.orvo.hpp",
+                                    templates + "/form_impl.orvo.hpp", templates + "/events.orvo.hpp"})
+        EXPECT_TRUE(text.find("  " + escaped(file) + " \\\n") != std::string::npos ||
+                    text.find("  " + escaped(file) + "\n") != std::string::npos)
+            << file << "\n" << text;
+    EXPECT_EQ(text.find("main_form_resource.h"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace formgen::cli

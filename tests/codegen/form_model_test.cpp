@@ -212,3 +212,32 @@ TEST(form_class_name, is_the_form_name_when_it_can_be_and_a_sound_name_otherwise
 
 }  // namespace
 }  // namespace formgen
+
+namespace formgen {
+namespace {
+
+// A custom common dialog: the script names its template by the identifier the platform's
+// dlgs.h defines, and includes that header, which the resource compiler finds on its own path.
+// The form is made by number and includes the header as the script writes it; without the
+// include the name is the dialog's string name.
+TEST(form_model_includes, a_dialog_named_by_a_platform_header_the_script_includes) {
+    scratch_folder folder("form_model_dlgs");
+    const std::string dialog =
+        "FILEOPENORD DIALOG 0, 0, 200, 100\nBEGIN\n    LTEXT \"File &name:\", stc3, 6, 6, 76, 9\n"
+        "    EDITTEXT edt1, 6, 16, 90, 12\n    DEFPUSHBUTTON \"OK\", IDOK, 150, 6, 50, 14\nEND\n";
+    folder.write("with.rc", "#include \"resource.h\"\n#include \"dlgs.h\"\n" + dialog);
+    folder.write("without.rc", "#include \"resource.h\"\n" + dialog);
+    folder.write("resource.h", "#define IDC_STATIC -1\n");
+    const built with = build(folder, "with.rc", "open_form_resource.h", "FILEOPENORD");
+    ASSERT_TRUE(with.ok) << with.problem;
+    EXPECT_FALSE(with.model.dialog_named_by_string);
+    EXPECT_EQ(with.model.resource_includes, (std::vector<std::string>{"resource.h", "dlgs.h"}));
+    EXPECT_EQ(members_of(with.model), (std::vector<std::string>{"stc3_=stc3", "edt1_=edt1", "ok=1"}));
+    const built without = build(folder, "without.rc", "open_form_resource.h", "FILEOPENORD");
+    ASSERT_TRUE(without.ok) << without.problem;
+    EXPECT_TRUE(without.model.dialog_named_by_string);
+    EXPECT_EQ(without.model.resource_includes, (std::vector<std::string>{"resource.h"}));
+}
+
+}  // namespace
+}  // namespace formgen
