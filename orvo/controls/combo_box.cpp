@@ -57,6 +57,14 @@ struct combo_box::impl {
 
   void set_text_limit(const int& limit) { send(CB_LIMITTEXT, static_cast<WPARAM>(limit), 0); }
 
+  std::intptr_t get_item_data(int index) const {
+    const LRESULT data = send(CB_GETITEMDATA, static_cast<WPARAM>(index), 0);
+    return data == CB_ERR ? 0 : static_cast<std::intptr_t>(data);
+  }
+  void set_item_data(int index, const std::intptr_t& data) {
+    send(CB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
+  }
+
   combo_box* owner;
 };
 
@@ -72,9 +80,28 @@ combo_box::combo_box() : impl_ptr(std::make_shared<impl>(this)) {
   bind_getter(item_text, p, &impl::get_item_text);
   bind_property(dropped_down, p, &impl::get_dropped_down, &impl::set_dropped_down);
   bind_setter(text_limit, p, &impl::set_text_limit);
+  bind_property(item_data, p, &impl::get_item_data, &impl::set_item_data);
 }
 
 combo_box::~combo_box() = default;
+
+namespace {
+int index_or_error(LRESULT answer) { return answer < 0 ? -1 : static_cast<int>(answer); }
+}  // namespace
+
+int combo_box::add(const std::string& text) {
+  return index_or_error(send_control_message(this, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
+}
+int combo_box::insert(int index, const std::string& text) {
+  return index_or_error(send_control_message(this, CB_INSERTSTRING, static_cast<WPARAM>(index),
+                                             reinterpret_cast<LPARAM>(text.c_str())));
+}
+void combo_box::remove(int index) { send_control_message(this, CB_DELETESTRING, static_cast<WPARAM>(index), 0); }
+void combo_box::clear() { send_control_message(this, CB_RESETCONTENT, 0, 0); }
+int combo_box::find(const std::string& text) const {
+  return index_or_error(send_control_message(const_cast<combo_box*>(this), CB_FINDSTRINGEXACT,
+                                             static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str())));
+}
 
 }  // namespace ctrl
 }  // namespace orvo

@@ -2,6 +2,7 @@
 // Bases: control_base, handle_events::combo_box.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "orvo/controls/control_base.hpp"
@@ -30,6 +31,20 @@ struct combo_box : control_base, handle_events::combo_box {
   indexed_read_only<int, std::string> item_text;  // empty for an index past the end
   read_write<bool> dropped_down;
   write_only<int> text_limit;
+  // The value the program keeps with each item (CB_SETITEMDATA); 0 for an index past the end.
+  indexed<int, std::intptr_t> item_data;
+
+  // ---- items ----
+  // add appends (a combo box with CBS_SORT puts it in sorted place), insert puts the item at
+  // index (-1: at the end) unsorted; both return the item's index, or -1 when the control
+  // refuses (CB_ERR, CB_ERRSPACE). remove deletes one item (nothing for a bad index), clear
+  // every item and the edit field's text.
+  int add(const std::string& text);
+  int insert(int index, const std::string& text);
+  void remove(int index);
+  void clear();
+  // The index of the first item whose text is `text` (case-insensitive, whole text), -1 if none.
+  int find(const std::string& text) const;
 
   std::shared_ptr<impl> impl_ptr;
 

@@ -1,6 +1,9 @@
 #include "orvo/controls/list.hpp"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <vector>
 
 #include "orvo/controls/item_text.hpp"
 #include "orvo/base/exception.hpp"
@@ -52,6 +55,56 @@ LVITEMA item_record(int index, const types::list_item& i, detail::sent_text& tex
   record.iImage = i.image;
   record.iIndent = i.indent;
   return record;
+}
+
+std::string read_cell_text(list* control, int row, int column) {
+  LVITEMA record{};
+  return detail::read_item_text([&](char* buffer, int size) -> const char* {
+    record = LVITEMA{};
+    record.iSubItem = column;
+    record.pszText = buffer;
+    record.cchTextMax = size;
+    buffer[0] = '\0';
+    send(control, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&record));
+    return record.pszText;
+  });
+}
+
+void write_cell_text(list* control, int row, int column, const std::string& text) {
+  detail::sent_text sent(text);
+  LVITEMA record{};
+  record.iSubItem = column;
+  record.pszText = sent.data();
+  send(control, LVM_SETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&record));
+}
+
+// A whole decimal number, as sort_by_column compares it.
+bool whole_number(const std::string& text, long long& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  value = std::strtoll(text.c_str(), &end, 10);
+  return errno == 0 && end != nullptr && *end == '\0';
+}
+
+struct sort_keys {
+  std::vector<std::string> texts;  // by the row's index before the sort
+  bool ascending = true;
+};
+
+// LVM_SORTITEMS hands the rows' lParam values, which hold their indices before the sort.
+int CALLBACK compare_rows(LPARAM a, LPARAM b, LPARAM keys_address) {
+  const sort_keys& keys = *reinterpret_cast<const sort_keys*>(keys_address);
+  const std::string& x = keys.texts[static_cast<std::size_t>(a)];
+  const std::string& y = keys.texts[static_cast<std::size_t>(b)];
+  long long nx = 0, ny = 0;
+  int order = 0;
+  if (whole_number(x, nx) && whole_number(y, ny))
+    order = nx < ny ? -1 : (nx > ny ? 1 : 0);
+  else
+    order = CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, x.c_str(), -1, y.c_str(), -1) - CSTR_EQUAL;
+  if (order == 0) order = a < b ? -1 : (a > b ? 1 : 0);  // equal texts keep their order
+  return keys.ascending ? order : -order;
 }
 
 void change_item_state(list* control, int index, UINT state, UINT mask) {
@@ -257,6 +310,28 @@ struct list::impl {
     send(owner, LVM_SETCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&record));
   }
 
+  std::intptr_t get_item_data(int index) const {
+    LVITEMA record{};
+    record.mask = LVIF_PARAM;
+    record.iItem = index;
+    if (!send(owner, LVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&record))) return 0;
+    return static_cast<std::intptr_t>(record.lParam);
+  }
+  void set_item_data(int index, const std::intptr_t& data) {
+    LVITEMA record{};
+    record.mask = LVIF_PARAM;
+    record.iItem = index;
+    record.lParam = static_cast<LPARAM>(data);
+    send(owner, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&record));
+  }
+
+  std::string get_cell_text(types::list_cell cell) const {
+    return read_cell_text(owner, cell.row, cell.column);
+  }
+  void set_cell_text(types::list_cell cell, const std::string& text) {
+    write_cell_text(owner, cell.row, cell.column, text);
+  }
+
   list* owner;
 };
 
@@ -283,9 +358,58 @@ list::list() : impl_ptr(std::make_shared<impl>(this)) {
   bind_property(item_checked, i, &impl::get_item_checked, &impl::set_item_checked);
   bind_property(view, i, &impl::get_view, &impl::set_view);
   bind_property(column, i, &impl::get_column, &impl::set_column);
+  bind_property(item_data, i, &impl::get_item_data, &impl::set_item_data);
+  bind_property(cell_text, i, &impl::get_cell_text, &impl::set_cell_text);
 }
 
 list::~list() = default;
+
+int list::add_row(const std::vector<std::string>& texts, std::intptr_t data) {
+  const std::string first = texts.empty() ? std::string() : texts.front();
+  detail::sent_text sent(first);
+  LVITEMA record{};
+  record.mask = LVIF_TEXT | LVIF_PARAM;
+  record.iItem = item_count;
+  record.pszText = sent.data();
+  record.cchTextMax = sent.length();
+  record.lParam = static_cast<LPARAM>(data);
+  const int row = static_cast<int>(send(this, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&record)));
+  if (row < 0) return -1;
+  for (std::size_t column = 1; column < texts.size(); ++column)
+    write_cell_text(this, row, static_cast<int>(column), texts[column]);
+  return row;
+}
+
+void list::remove(int row) { send(this, LVM_DELETEITEM, static_cast<WPARAM>(row), 0); }
+void list::clear() { send(this, LVM_DELETEALLITEMS, 0, 0); }
+
+// The rows' own lParam values are put aside while the sort numbers them, and given back to
+// the rows they belong to afterwards.
+void list::sort_by_column(int column, bool ascending) {
+  const int rows = item_count;
+  if (rows < 2) return;
+  sort_keys keys;
+  keys.ascending = ascending;
+  std::vector<std::intptr_t> data(static_cast<std::size_t>(rows));
+  for (int row = 0; row < rows; ++row) {
+    keys.texts.push_back(read_cell_text(this, row, column));
+    data[static_cast<std::size_t>(row)] = item_data.get(row);
+    item_data.set(row, row);
+  }
+  send(this, LVM_SORTITEMS, reinterpret_cast<WPARAM>(&keys), reinterpret_cast<LPARAM>(&compare_rows));
+  for (int row = 0; row < rows; ++row) {
+    const std::intptr_t before = item_data.get(row);
+    if (before >= 0 && before < rows) item_data.set(row, data[static_cast<std::size_t>(before)]);
+  }
+}
+
+int list::find_data(std::intptr_t data) const {
+  LVFINDINFOA find{};
+  find.flags = LVFI_PARAM;
+  find.lParam = static_cast<LPARAM>(data);
+  return static_cast<int>(send(const_cast<list*>(this), LVM_FINDITEMA, static_cast<WPARAM>(-1),
+                               reinterpret_cast<LPARAM>(&find)));
+}
 
 }  // namespace ctrl
 

@@ -3,6 +3,7 @@
 // types::list_column::add_to and types::list_item::add_to; everything else is a property.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,24 @@ struct list : control_base, handle_events::list {
   indexed<int, bool> item_checked;  // state image 2 (checked) or more
   read_write<types::list_view::type> view;  // style bits 0-1; the other bits are kept
   indexed<int, types::list_column> column;
+  // The value the program keeps with each row (LVIF_PARAM); 0 for an index past the end.
+  indexed<int, std::intptr_t> item_data;
+  // The text of one cell, cell_text[{row, column}]; column 0 is the item's own text.
+  indexed<types::list_cell, std::string> cell_text;
+
+  // ---- rows ----
+  // Appends a row after the last one: texts[0] is the item's text, texts[1] and on the texts
+  // of its sub-items (columns 1, 2, ...), `data` its item_data. Returns the row's index (a list
+  // with LVS_SORTASCENDING/DESCENDING puts it in sorted place), -1 when the list refuses.
+  int add_row(const std::vector<std::string>& texts, std::intptr_t data = 0);
+  void remove(int row);  // the rows after it move up; nothing for a bad index
+  void clear();          // every row (writing item_count = 0 does not: it sizes virtual lists)
+  // Sorts the rows by the texts of one column: two whole numbers by value, other texts by
+  // the user's collation without regard to case; rows with equal texts keep their order.
+  // Item data, selection and focus go with their rows.
+  void sort_by_column(int column, bool ascending = true);
+  // The first row whose item_data is `data`, -1 if none.
+  int find_data(std::intptr_t data) const;
 
   std::shared_ptr<impl> impl_ptr;
 

@@ -1,5 +1,8 @@
 #include "orvo/controls/list_box.hpp"
 
+#include <algorithm>
+#include <vector>
+
 namespace orvo {
 namespace ctrl {
 
@@ -37,6 +40,23 @@ struct list_box::impl {
     send(LB_SETCARETINDEX, static_cast<WPARAM>(index), 1);
   }
 
+  std::string get_item_text(int index) const {
+    const LRESULT length = send(LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length < 0) return std::string();  // LB_ERR: no such item
+    std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
+    const LRESULT copied = send(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
+    if (copied < 0) return std::string();
+    return std::string(buffer.data(), std::min(static_cast<std::size_t>(copied), buffer.size() - 1));
+  }
+
+  std::intptr_t get_item_data(int index) const {
+    const LRESULT data = send(LB_GETITEMDATA, static_cast<WPARAM>(index), 0);
+    return data == LB_ERR ? 0 : static_cast<std::intptr_t>(data);
+  }
+  void set_item_data(int index, const std::intptr_t& data) {
+    send(LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
+  }
+
   list_box* owner;
 };
 
@@ -51,9 +71,29 @@ list_box::list_box() : impl_ptr(std::make_shared<impl>(this)) {
   bind_property(selected, p, &impl::get_selected, &impl::set_selected);
   bind_getter(selected_count, p, &impl::get_selected_count);
   bind_property(caret_index, p, &impl::get_caret_index, &impl::set_caret_index);
+  bind_getter(item_text, p, &impl::get_item_text);
+  bind_property(item_data, p, &impl::get_item_data, &impl::set_item_data);
 }
 
 list_box::~list_box() = default;
+
+namespace {
+int index_or_error(LRESULT answer) { return answer < 0 ? -1 : static_cast<int>(answer); }
+}  // namespace
+
+int list_box::add(const std::string& text) {
+  return index_or_error(send_control_message(this, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str())));
+}
+int list_box::insert(int index, const std::string& text) {
+  return index_or_error(send_control_message(this, LB_INSERTSTRING, static_cast<WPARAM>(index),
+                                             reinterpret_cast<LPARAM>(text.c_str())));
+}
+void list_box::remove(int index) { send_control_message(this, LB_DELETESTRING, static_cast<WPARAM>(index), 0); }
+void list_box::clear() { send_control_message(this, LB_RESETCONTENT, 0, 0); }
+int list_box::find(const std::string& text) const {
+  return index_or_error(send_control_message(const_cast<list_box*>(this), LB_FINDSTRINGEXACT,
+                                             static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str())));
+}
 
 }  // namespace ctrl
 }  // namespace orvo

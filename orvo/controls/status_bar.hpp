@@ -1,6 +1,8 @@
-// ctrl::status_bar: status bars (msctls_statusbar32). The control raises its events; its
-// properties are placeholders (controls/placeholder_property.hpp): reads give empty values,
-// writes do nothing.
+// ctrl::status_bar: status bars (msctls_statusbar32), each property one SB_* message. Parts
+// are numbered from 0 left to right; writing part_text[simple_part] sets the text shown in
+// simple mode (reading it back is not something every status bar answers).
+// The bar follows its parent's size: the parent's WM_SIZE is passed on to it (a status bar
+// places itself at the bottom edge only when it gets one).
 // Bases: control_base, handle_events::status_bar.
 #pragma once
 
@@ -17,18 +19,22 @@ struct status_bar : control_base, handle_events::status_bar {
   using ev = handle_events::status_bar::ev;
   struct impl;
 
-  // ---- properties (placeholders), by part index where indexed ----
-  read_only<int> part_count;
-  read_only<int> horizontal_border;
+  static constexpr int simple_part = 255;  // SB_SIMPLEID
+
+  // ---- properties, by part index where indexed ----
+  read_only<int> part_count;        // SB_GETPARTS
+  read_only<int> horizontal_border;  // SB_GETBORDERS
   read_only<int> vertical_border;
-  indexed<int, types::temporary_icon> part_icon;
-  indexed_read_only<int, types::rectangle> part_rect;
+  indexed<int, types::temporary_icon> part_icon;  // borrowed: the caller keeps the icon alive
+  indexed_read_only<int, types::rectangle> part_rect;  // in the bar's client coordinates
   indexed<int, std::string> part_text;
-  indexed<int, std::string> part_tip_text;
-  read_write<bool> simple;
-  write_only<types::color> background_color;
-  write_only<int> min_height;
-  read_write<std::vector<int>> parts;  // the right edge of each part
+  indexed<int, std::string> part_tip_text;  // shown when the bar has SBARS_TOOLTIPS
+  read_write<bool> simple;  // one part across the bar, showing part_text[simple_part]
+  write_only<types::color> background_color;  // color::none: the system colour
+  write_only<int> min_height;  // of the drawing area, in pixels
+  // The right edge of each part in client pixels, -1 for "to the right edge of the bar";
+  // at most 256 parts.
+  read_write<std::vector<int>> parts;
 
   std::shared_ptr<impl> impl_ptr;
 

@@ -1,7 +1,12 @@
-// ctrl::toolbar: toolbars (ToolbarWindow32). Its properties are placeholders
-// (controls/placeholder_property.hpp): reads give empty values, writes do nothing.
+// ctrl::toolbar: toolbars (ToolbarWindow32), each property one TB_* message. A button is
+// named by its command id in the state properties (button_checked ... button_state,
+// button_rect, button_text_size, button_marked), as the toolbar's messages name it; `button`
+// and item_rect take its position (0 the leftmost). A click on a button sends WM_COMMAND with
+// its command id to the toolbar's parent (the form's menu event, or a handler on the id).
 // Bases: control_base, handle_events::toolbar.
 #pragma once
+
+#include <string>
 
 #include "orvo/controls/control_base.hpp"
 #include "orvo/types/resource.hpp"
@@ -14,7 +19,7 @@ struct toolbar : control_base, handle_events::toolbar {
   using ev = handle_events::toolbar::ev;
   struct impl;
 
-  // ---- properties (placeholders), by button index where indexed ----
+  // ---- properties ----
   read_write<types::temporary_image_list> image_list;
   indexed<int, bool> button_checked;
   indexed<int, bool> button_enabled;
@@ -36,6 +41,16 @@ struct toolbar : control_base, handle_events::toolbar {
   read_write<types::size> padding;
   indexed_write_only<int, bool> button_marked;
   indexed<int, types::toolbar_button> button;
+
+  // ---- buttons ----
+  // Appends a button (style BTNS_SEP for a separator); returns its position, -1 when refused.
+  int add_button(const types::toolbar_button& b);
+  void remove_button(int position);
+  // Adds the system's standard small (16x16) images (STD_FILENEW, STD_FILEOPEN, STD_FILESAVE,
+  // ...: a button's image is the offset returned plus that index).
+  int add_standard_images();
+  // Lays the toolbar out along its parent's top edge again (also done on the parent's WM_SIZE).
+  void auto_size();
 
   std::shared_ptr<impl> impl_ptr;
 

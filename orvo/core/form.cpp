@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "orvo/core/creation_records.hpp"
+#include "orvo/core/layout.hpp"
 #include "orvo/core/window_proc.hpp"
 
 namespace orvo {
@@ -23,6 +24,15 @@ form::form() {
 form::~form() = default;
 
 void form::apply_init() {
+  // A resizable form is not made smaller than its template.
+  if ((style.get() & WS_THICKFRAME) != 0) {
+    RECT made{};
+    GetWindowRect(handle, &made);
+    types::size minimum;
+    minimum.width = made.right - made.left;
+    minimum.height = made.bottom - made.top;
+    set_minimum_size(wnd_of(this), minimum);
+  }
   if (init.has_rect) rect.set(init.rect);
   visible.set((init.window_style() & WS_VISIBLE) != 0);
   if (init.has_style) style.set(requested_style());

@@ -5,6 +5,7 @@
 
 #include "orvo/core/form.hpp"
 #include "orvo/core/hooks.hpp"
+#include "orvo/core/layout.hpp"
 #include "orvo/core/message_loop.hpp"
 #include "orvo/core/window_registry.hpp"
 #include "orvo/core/dispatch.hpp"
@@ -87,6 +88,16 @@ void note_destroyed(HWND window, UINT message) {
   }
 }
 
+// Anchored children and status bars follow the window's size; a minimum size limits dragging.
+void layout_check(HWND window, UINT message, LPARAM lparam) {
+  if (message == WM_SIZE)
+    detail::lay_out_children(window, LOWORD(lparam), HIWORD(lparam));
+  else if (message == WM_GETMINMAXINFO)
+    detail::apply_minimum_size(window, reinterpret_cast<MINMAXINFO*>(lparam));
+  else if (message == WM_NCDESTROY)
+    detail::forget_layout(window);
+}
+
 }  // namespace
 
 LRESULT CALLBACK wnd_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -97,6 +108,7 @@ LRESULT CALLBACK wnd_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
       const CREATESTRUCTA* create = reinterpret_cast<const CREATESTRUCTA*>(lparam);
       attach_created(window, create != nullptr ? create->lpCreateParams : nullptr);
     }
+    layout_check(window, message, lparam);
     result = route_message(message, window, wparam, lparam, false);
   } catch (const exception&) {
     result = 0;
@@ -112,6 +124,7 @@ INT_PTR CALLBACK dlg_proc(HWND window, UINT message, WPARAM wparam, LPARAM lpara
   try {
     note_dialog_messages(window, message);
     if (message == WM_INITDIALOG) attach_created(window, reinterpret_cast<void*>(lparam));
+    layout_check(window, message, lparam);
     result = route_message(message, window, wparam, lparam, true);
   } catch (const exception&) {
     result = 0;

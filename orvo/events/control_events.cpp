@@ -154,7 +154,13 @@ void list::ev::hot_track::setup() {
   add_allow(*this, &allow);
 }
 
-void list::ev::click::setup() { read_click(*this, left, double_click); }
+void list::ev::click::setup() {
+  read_click(*this, left, double_click);
+  if (const NMITEMACTIVATE* n = notify_struct<NMITEMACTIVATE>(*this)) {
+    item = n->iItem;
+    sub_item = n->iSubItem;
+  }
+}
 void tab::ev::click::setup() { read_click(*this, left, double_click); }
 void tree::ev::click::setup() { read_click(*this, left, double_click); }
 

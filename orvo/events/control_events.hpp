@@ -242,10 +242,14 @@ struct list::ev::hot_track : detail::typed_event<list, 32> {
   bool allow = false;
 };
 
+// NM_CLICK, NM_DBLCLK, NM_RCLICK, NM_RDBLCLK: the row and column clicked (item -1 below the
+// last row).
 struct list::ev::click : detail::typed_event<list, 33> {
   void setup() override;
   bool left = false;
   bool double_click = false;
+  int item = -1;
+  int sub_item = 0;
 };
 
 struct list::ev::focus : detail::typed_event<list, 34> {

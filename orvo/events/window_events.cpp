@@ -10,6 +10,13 @@ namespace cv = orvo::ev::converters;
 window_top::window_top() : detail::event_lists(list_count) {}
 window_top::~window_top() = default;
 
+void window_top::ev::size::setup() {
+  call_default = true;
+  kind = static_cast<int>(wparam);
+  width = static_cast<int>(lparam & 0xFFFF);
+  height = static_cast<int>((lparam >> 16) & 0xFFFF);
+}
+
 void window_top::ev::activate::setup() {
   call_default = true;
   switch (msg) {

@@ -119,7 +119,14 @@ struct window_event_default_when_made : window_event<Pos> {
 };
 
 struct window_top::ev::move : window_event_default_at_setup<0> {};
-struct window_top::ev::size : window_event_default_at_setup<1> {};
+// WM_SIZE: the new client size, and how the window was sized (SIZE_RESTORED 0, SIZE_MINIMIZED
+// 1, SIZE_MAXIMIZED 2, SIZE_MAXSHOW 3, SIZE_MAXHIDE 4).
+struct window_top::ev::size : window_event_default_at_setup<1> {
+  void setup() override;
+  int width = 0;
+  int height = 0;
+  int kind = 0;
+};
 
 // WM_ACTIVATE (WA_ACTIVE: active; WA_CLICKACTIVE: by_click and active), WM_ACTIVATEAPP
 // (active = wParam, app), WM_CHILDACTIVATE (active).

@@ -22,8 +22,15 @@ struct list_item {
   std::string text;
 
   // Inserts this item at the top of the list (index 0): an unsorted list shows the
-  // item added last first.
+  // item added last first. ctrl::list::add_row appends a row with its sub-items instead.
   void add_to(ctrl::list& list) const;
+};
+
+// One cell of a list view in report view: the row (item index) and the column (0 is the
+// item's own text, 1 and on its sub-items).
+struct list_cell {
+  int row = 0;
+  int column = 0;
 };
 
 }  // namespace types

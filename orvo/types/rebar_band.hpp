@@ -1,6 +1,5 @@
 #pragma once
-// Value types of the rebar's properties. The rebar's properties are placeholders (reads give
-// empty values, writes do nothing), so these types carry data but no behaviour.
+// Value types of the rebar's properties.
 
 #include <string>
 

@@ -1,6 +1,5 @@
 #pragma once
-// Value types of the toolbar's properties. The toolbar's properties are placeholders (reads
-// give empty values, writes do nothing), so these types carry data but no behaviour.
+// Value types of the toolbar's properties.
 
 #include <string>
 
@@ -41,6 +40,7 @@ struct toolbar_style {
 struct toolbar_button {
   int image = 0;    // index into the toolbar's image list
   int command = 0;  // the command id the button sends
+  // none when adding: the button is enabled.
   toolbar_button_state::type state = toolbar_button_state::none;
   unsigned style = 0;  // BTNS_* bits
   std::string text;

@@ -1,7 +1,6 @@
 #pragma once
 // The key of a tooltip's per-tool properties: a tool is named by the window it belongs to and
-// the id the application gave it (TTTOOLINFO hwnd and uId). The tooltip's properties are
-// placeholders, so this type carries data but no behaviour.
+// the id the application gave it (TTTOOLINFO hwnd and uId).
 
 #include <windows.h>
 

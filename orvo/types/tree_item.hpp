@@ -1,6 +1,5 @@
 #pragma once
-// Value types of the tree view's properties. The tree control's properties are placeholders
-// (reads give empty values, writes do nothing), so these types carry data but no behaviour.
+// Value types of the tree view's properties.
 
 #include <string>
 

@@ -88,4 +88,49 @@ TEST_F(combo_box_control, drop_down_top_index_and_extent) {
   EXPECT_EQ(simple->horizontal_extent, 500);
 }
 
+// Items are added, inserted, found, given data and removed through the class alone; the
+// control's own answers (CB_GETLBTEXT, CB_GETITEMDATA) agree.
+TEST_F(combo_box_control, items_added_inserted_removed_and_their_data) {
+  auto c = make_combo(CBS_DROPDOWNLIST, {});
+  EXPECT_EQ(c->add("Low"), 0);
+  EXPECT_EQ(c->add("High"), 1);
+  EXPECT_EQ(c->insert(1, "Normal"), 1);
+  EXPECT_EQ(c->insert(-1, "Urgent"), 3) << "-1: at the end";
+  ASSERT_EQ(SendMessageA(c.handle(), CB_GETCOUNT, 0, 0), 4);
+  char text[32] = {};
+  SendMessageA(c.handle(), CB_GETLBTEXT, 2, reinterpret_cast<LPARAM>(text));
+  EXPECT_STREQ(text, "High");
+  EXPECT_EQ(c->item_text[1], "Normal");
+  EXPECT_EQ(c->find("high"), 2) << "whole text, any case";
+  EXPECT_EQ(c->find("Hig"), -1);
+
+  c->item_data[2] = 30;
+  c->item_data[0] = -5;
+  EXPECT_EQ(SendMessageA(c.handle(), CB_GETITEMDATA, 2, 0), 30);
+  EXPECT_EQ(c->item_data.get(2), 30);
+  EXPECT_EQ(c->item_data.get(0), -5);
+  EXPECT_EQ(c->item_data.get(9), 0) << "past the end";
+
+  c->selection = 2;
+  c->remove(1);
+  EXPECT_EQ(c->count, 3);
+  EXPECT_EQ(c->item_text[1], "High");
+  EXPECT_EQ(c->item_data.get(1), 30) << "the data goes with its item";
+  c->remove(17);
+  EXPECT_EQ(c->count, 3) << "a bad index removes nothing";
+
+  c->clear();
+  EXPECT_EQ(c->count, 0);
+  EXPECT_EQ(c->selection, -1);
+}
+
+TEST_F(combo_box_control, a_sorted_combo_box_adds_in_sorted_place) {
+  auto c = make_combo(CBS_DROPDOWNLIST | CBS_SORT, {});
+  c->add("pear");
+  c->add("apple");
+  EXPECT_EQ(c->add("banana"), 1);
+  EXPECT_EQ(c->item_text[0], "apple");
+  EXPECT_EQ(c->item_text[2], "pear");
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "control_test_window.hpp"
 #include "orvo/controls/list_box.hpp"
 
@@ -60,6 +62,35 @@ TEST_F(list_box_control, count_of_a_no_data_list_box) {
   auto l = make_list_box(LBS_NODATA | LBS_OWNERDRAWFIXED, 0);
   l->count = 250;
   EXPECT_EQ(l->count, 250);
+}
+
+// Items are added, inserted, found, given data and removed through the class alone; the
+// control's own answers (LB_GETTEXT, LB_GETITEMDATA) agree.
+TEST_F(list_box_control, items_added_inserted_removed_and_their_data) {
+  auto l = make_list_box(LBS_NOTIFY, 0);
+  EXPECT_EQ(l->add("first"), 0);
+  EXPECT_EQ(l->add("third"), 1);
+  EXPECT_EQ(l->insert(1, "second"), 1);
+  ASSERT_EQ(SendMessageA(l.handle(), LB_GETCOUNT, 0, 0), 3);
+  char text[32] = {};
+  SendMessageA(l.handle(), LB_GETTEXT, 1, reinterpret_cast<LPARAM>(text));
+  EXPECT_STREQ(text, "second");
+  EXPECT_EQ(l->item_text[2], "third");
+  EXPECT_EQ(l->item_text[3], "") << "past the end";
+  EXPECT_EQ(l->find("THIRD"), 2);
+
+  l->item_data[1] = 1234;
+  EXPECT_EQ(SendMessageA(l.handle(), LB_GETITEMDATA, 1, 0), 1234);
+  EXPECT_EQ(l->item_data.get(1), 1234);
+
+  l->remove(0);
+  EXPECT_EQ(l->count, 2);
+  EXPECT_EQ(l->item_text[0], "second");
+  EXPECT_EQ(l->item_data.get(0), 1234);
+  l->clear();
+  EXPECT_EQ(l->count, 0);
+  EXPECT_EQ(l->add(std::string(300, 'z')), 0);
+  EXPECT_EQ(l->item_text[0], std::string(300, 'z'));
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+#include "orvo/core/layout.hpp"
+
+#include <commctrl.h>
+
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "orvo/core/exception.hpp"
+
+namespace orvo {
+
+namespace {
+
+struct anchored_child {
+  HWND child = nullptr;
+  anchor::type edges = anchor::none;
+  // Distances to the parent's client edges when it was anchored.
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int width = 0, height = 0;
+};
+
+struct window_layout {
+  std::vector<anchored_child> children;
+  types::size minimum;
+};
+
+// Guards layouts. Held only to read or change the records, never while a window is moved.
+std::mutex layouts_lock;
+std::map<HWND, window_layout> layouts;
+
+HWND handle_of(const wnd<window_top>& window) {
+  if (!window.alive()) throw exception(error_text::invalid_window);
+  return window.handle();
+}
+
+// Status bars, toolbars and rebars place themselves along their parent's edge when they get a
+// WM_SIZE of their own.
+bool docks_itself(HWND window) {
+  char name[32] = {};
+  GetClassNameA(window, name, sizeof name);
+  return lstrcmpiA(name, STATUSCLASSNAMEA) == 0 || lstrcmpiA(name, TOOLBARCLASSNAMEA) == 0 ||
+         lstrcmpiA(name, REBARCLASSNAMEA) == 0;
+}
+
+}  // namespace
+
+void anchor_to_parent(const wnd<window_top>& child, anchor::type edges) {
+  const HWND handle = handle_of(child);
+  const HWND parent = GetParent(handle);
+  if (parent == nullptr) return;
+  RECT client{};
+  GetClientRect(parent, &client);
+  RECT place{};
+  GetWindowRect(handle, &place);
+  MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+  anchored_child a;
+  a.child = handle;
+  a.edges = edges;
+  a.left = place.left;
+  a.top = place.top;
+  a.right = client.right - place.right;
+  a.bottom = client.bottom - place.bottom;
+  a.width = place.right - place.left;
+  a.height = place.bottom - place.top;
+  std::lock_guard<std::mutex> g(layouts_lock);
+  std::vector<anchored_child>& children = layouts[parent].children;
+  for (anchored_child& existing : children) {
+    if (existing.child == handle) {
+      existing = a;
+      return;
+    }
+  }
+  children.push_back(a);
+}
+
+void set_minimum_size(const wnd<window_top>& window, types::size minimum) {
+  const HWND handle = handle_of(window);
+  std::lock_guard<std::mutex> g(layouts_lock);
+  layouts[handle].minimum = minimum;
+}
+
+types::size minimum_size(const wnd<window_top>& window) {
+  const HWND handle = handle_of(window);
+  std::lock_guard<std::mutex> g(layouts_lock);
+  const auto found = layouts.find(handle);
+  return found == layouts.end() ? types::size() : found->second.minimum;
+}
+
+namespace detail {
+
+void lay_out_children(HWND parent, int width, int height) {
+  std::vector<anchored_child> children;
+  {
+    std::lock_guard<std::mutex> g(layouts_lock);
+    const auto found = layouts.find(parent);
+    if (found != layouts.end()) children = found->second.children;
+  }
+  // A minimised window reports a client size of 0: the children stay as they are.
+  if (!children.empty() && width > 0 && height > 0) {
+    HDWP batch = BeginDeferWindowPos(static_cast<int>(children.size()));
+    for (const anchored_child& a : children) {
+      if (!IsWindow(a.child)) continue;
+      RECT place{};
+      GetWindowRect(a.child, &place);
+      MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&place), 2);
+      int x = place.left, y = place.top;
+      int w = place.right - place.left, h = place.bottom - place.top;
+      const bool left = (a.edges & anchor::left) != 0, right = (a.edges & anchor::right) != 0;
+      const bool top = (a.edges & anchor::top) != 0, bottom = (a.edges & anchor::bottom) != 0;
+      if (left && right) {
+        x = a.left;
+        w = width - a.left - a.right;
+      } else if (right) {
+        x = width - a.right - a.width;
+      }
+      if (top && bottom) {
+        y = a.top;
+        h = height - a.top - a.bottom;
+      } else if (bottom) {
+        y = height - a.bottom - a.height;
+      }
+      if (w < 0) w = 0;
+      if (h < 0) h = 0;
+      const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+      if (batch != nullptr) batch = DeferWindowPos(batch, a.child, nullptr, x, y, w, h, flags);
+      if (batch == nullptr) SetWindowPos(a.child, nullptr, x, y, w, h, flags);
+    }
+    if (batch != nullptr) EndDeferWindowPos(batch);
+  }
+  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (docks_itself(child)) SendMessageA(child, WM_SIZE, 0, 0);
+  }
+}
+
+bool apply_minimum_size(HWND window, MINMAXINFO* limits) {
+  types::size minimum;
+  {
+    std::lock_guard<std::mutex> g(layouts_lock);
+    const auto found = layouts.find(window);
+    if (found == layouts.end()) return false;
+    minimum = found->second.minimum;
+  }
+  if (limits == nullptr || (minimum.width <= 0 && minimum.height <= 0)) return false;
+  if (minimum.width > limits->ptMinTrackSize.x) limits->ptMinTrackSize.x = minimum.width;
+  if (minimum.height > limits->ptMinTrackSize.y) limits->ptMinTrackSize.y = minimum.height;
+  return true;
+}
+
+void forget_layout(HWND window) {
+  std::lock_guard<std::mutex> g(layouts_lock);
+  layouts.erase(window);
+}
+
+}  // namespace detail
+}  // namespace orvo
