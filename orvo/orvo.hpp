@@ -4,8 +4,11 @@
 #pragma once
 
 #include "orvo/base/exception.hpp"
+#include "orvo/core/common_dialogs.hpp"
 #include "orvo/core/form.hpp"
+#include "orvo/core/layout.hpp"
 #include "orvo/core/message_loop.hpp"
+#include "orvo/core/timer.hpp"
 #include "orvo/core/window_registry.hpp"
 #include "orvo/base/wnd.hpp"
 #include "orvo/controls/all_controls.hpp"

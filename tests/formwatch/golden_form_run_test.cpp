@@ -65,11 +65,11 @@ struct every_control_probe : every_control {
     EXPECT_EQ(tab_->item_count, 1);
     EXPECT_EQ(tab_->item.get(0).text, "page");
 
-    // The placeholder controls answer with empty values.
+    // The tree, rebar, toolbar and status bar as the dialog made them (empty, one part).
     EXPECT_EQ(tree->count, 0);
     EXPECT_EQ(rebar_->band_count, 0);
     EXPECT_EQ(toolbar_->button_count, 0);
-    EXPECT_EQ(status->part_count, 0);
+    EXPECT_EQ(status->part_count, 1);
     EXPECT_TRUE(animate.alive());
   }
 };

@@ -54,9 +54,16 @@ TEST_F(form_controls, dialog_controls_answer_their_properties) {
   calendar->month_delta = 2;
   EXPECT_EQ(calendar->month_delta, 2);
 
-  // The placeholder controls answer with empty values.
-  EXPECT_EQ(control<ctrl::tree>(IDC_TREE)->count, 0);
-  EXPECT_EQ(control<ctrl::status_bar>(IDC_STATUS_BAR)->part_count, 0);
+  // The tree, status bar, toolbar and rebar of the template, as the dialog made them: an
+  // empty tree, a status bar of one part, no buttons, no bands; each takes what is written.
+  auto tree = control<ctrl::tree>(IDC_TREE);
+  EXPECT_EQ(tree->count, 0);
+  tree->insert(nullptr, "item");
+  EXPECT_EQ(tree->count, 1);
+  auto status = control<ctrl::status_bar>(IDC_STATUS_BAR);
+  EXPECT_EQ(status->part_count, 1);
+  status->part_text[0] = "ready";
+  EXPECT_EQ(status->part_text.get(0), "ready");
   EXPECT_EQ(control<ctrl::toolbar>(IDC_TOOLBAR)->button_count, 0);
   EXPECT_EQ(control<ctrl::rebar>(IDC_REBAR)->band_count, 0);
 }

@@ -1,0 +1,117 @@
+// The message box and the file dialogs, answered with real keys (xdotool through the X
+// server) from a second thread while the test's thread runs the dialog's modal loop.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <thread>
+
+#include "orvo/core/common_dialogs.hpp"
+#include "orvo/core/window_registry.hpp"
+#include "real_input.hpp"
+
+namespace {
+
+// The top-level window with this caption, once it is on the screen (nullptr after 20 s).
+HWND wait_for_window(const char* caption) {
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < 20000) {
+    HWND window = FindWindowA(nullptr, caption);
+    if (window != nullptr && IsWindowVisible(window)) return window;
+    Sleep(20);
+  }
+  return nullptr;
+}
+
+// Once the window shows: a click on its caption (it takes the keyboard), then the keys.
+std::thread answer_with(const char* caption, std::string typed, std::string keys) {
+  return std::thread([caption, typed, keys] {
+    HWND window = wait_for_window(caption);
+    if (window == nullptr) return;
+    orvo_test::place_on_top(window, 200, 150);
+    orvo_test::click_at(window, 60, 10);
+    if (!typed.empty()) orvo_test::type_text(typed);
+    orvo_test::press(keys);
+  });
+}
+
+std::wstring wide(const std::string& utf8) {
+  std::wstring w(utf8.size() + 1, L'\0');
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, &w[0], static_cast<int>(w.size()));
+  w.resize(n > 0 ? static_cast<std::size_t>(n) - 1 : 0);
+  return w;
+}
+
+// A fresh folder whose name has letters beyond ASCII, as UTF-8.
+std::string scratch_folder() {
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring folder = std::wstring(temp) + L"orvo dialogs Caf\u00e9 \u00fc " + std::to_wstring(GetCurrentProcessId());
+  CreateDirectoryW(folder.c_str(), nullptr);
+  const int n = WideCharToMultiByte(CP_UTF8, 0, folder.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  std::string result(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, folder.c_str(), -1, &result[0], n, nullptr, nullptr);
+  result.resize(static_cast<std::size_t>(n) - 1);
+  return result;
+}
+
+struct box_case {
+  const char* keys;
+  unsigned style;
+  int answer;
+};
+
+class orvo_message_box : public ::testing::TestWithParam<box_case> {};
+
+TEST_P(orvo_message_box, returns_the_button_the_user_chose) {
+  const box_case c = GetParam();
+  std::thread keys = answer_with("orvo question", "", c.keys);
+  const int answer = orvo::message_box(orvo::wnd<orvo::window_top>(), "Save the changes?", "orvo question", c.style);
+  keys.join();
+  EXPECT_EQ(answer, c.answer);
+}
+
+INSTANTIATE_TEST_SUITE_P(keys, orvo_message_box,
+                         ::testing::Values(box_case{"n", MB_YESNO, IDNO}, box_case{"Return", MB_YESNO, IDYES},
+                                           box_case{"Escape", MB_OKCANCEL, IDCANCEL}));
+
+TEST(orvo_file_dialogs, open_returns_the_chosen_file_as_a_utf8_path) {
+  const std::string folder = scratch_folder();
+  const std::string file = folder + "\\plan.tasks";
+  HANDLE made = CreateFileW(wide(file).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  ASSERT_NE(made, INVALID_HANDLE_VALUE);
+  CloseHandle(made);
+
+  orvo::file_dialog_options options;
+  options.title = "orvo open test";
+  options.filters = {{"Task lists", "*.tasks"}, {"All files", "*.*"}};
+  options.folder = folder;
+  std::thread keys = answer_with("orvo open test", "plan.tasks", "Return");
+  const std::string chosen = orvo::open_file_dialog(orvo::wnd<orvo::window_top>(), options);
+  keys.join();
+  EXPECT_EQ(chosen, file);
+  DeleteFileW(wide(file).c_str());
+  RemoveDirectoryW(wide(folder).c_str());
+}
+
+TEST(orvo_file_dialogs, save_adds_the_default_extension_and_cancel_gives_an_empty_path) {
+  const std::string folder = scratch_folder();
+  orvo::file_dialog_options options;
+  options.title = "orvo save test";
+  options.filters = {{"Task lists", "*.tasks"}};
+  options.folder = folder;
+  options.default_extension = "tasks";
+  std::thread keys = answer_with("orvo save test", "new list", "Return");
+  const std::string chosen = orvo::save_file_dialog(orvo::wnd<orvo::window_top>(), options);
+  keys.join();
+  EXPECT_EQ(chosen, folder + "\\new list.tasks");
+
+  options.title = "orvo cancel test";
+  std::thread cancel = answer_with("orvo cancel test", "", "Escape");
+  EXPECT_EQ(orvo::save_file_dialog(orvo::wnd<orvo::window_top>(), options), "");
+  cancel.join();
+  RemoveDirectoryW(wide(folder).c_str());
+}
+
+}  // namespace
