@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "orvo/core/exception.hpp"
+#include "orvo/base/exception.hpp"
 
 namespace orvo {
 namespace ctrl {

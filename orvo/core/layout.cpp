@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-#include "orvo/core/exception.hpp"
+#include "orvo/base/exception.hpp"
 
 namespace orvo {
 

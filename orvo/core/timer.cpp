@@ -2,9 +2,9 @@
 
 #include <atomic>
 
-#include "orvo/core/exception.hpp"
+#include "orvo/base/exception.hpp"
 #include "orvo/core/window_registry.hpp"
-#include "orvo/events/dispatch.hpp"
+#include "orvo/core/dispatch.hpp"
 
 namespace orvo {
 

@@ -18,7 +18,7 @@
 #include "orvo/controls/toolbar.hpp"
 #include "orvo/controls/tooltip.hpp"
 #include "orvo/controls/tree.hpp"
-#include "orvo/events/dispatch.hpp"
+#include "orvo/core/dispatch.hpp"
 
 namespace {
 
