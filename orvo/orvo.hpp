@@ -7,6 +7,7 @@
 #include "orvo/core/common_dialogs.hpp"
 #include "orvo/core/form.hpp"
 #include "orvo/core/layout.hpp"
+#include "orvo/core/menus.hpp"
 #include "orvo/core/message_loop.hpp"
 #include "orvo/core/timer.hpp"
 #include "orvo/core/window_registry.hpp"

@@ -24,12 +24,13 @@ wnd<window_top> get_focus_window() { return window_from_handle(GetFocus()); }
 
 struct library_startup {
   library_startup() {
+    // The event messages first: the tables key the menu event by menu_message.
+    register_event_messages();
     build_event_tables();
     ctrl::register_control_creator();
     active_window.getter = &get_active_window;
     focus_window.getter = &get_focus_window;
     register_creation_message();
-    register_event_messages();
     query_common_controls_version();
   }
 };

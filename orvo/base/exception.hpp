@@ -33,6 +33,8 @@ extern const char* const child_not_found;          // child_by_id found no live 
 extern const char* const invalid_window_handle;    // IsWindow rejects a non-null handle
 extern const char* const could_not_create_window;  // every creator declined a handle
 extern const char* const foreign_process_window;   // subclass of another process's window
+extern const char* const menu_item_not_found;      // the window's menu holds no such command
+extern const char* const accelerators_not_found;   // no module holds the accelerator table
 }  // namespace error_text
 
 }  // namespace orvo

@@ -139,20 +139,20 @@ bool dispatch_event(const std::shared_ptr<ev::base>& event, event_registry& regi
   auto binding = registry.handler_bindings.find(std::type_index(typeid(dynamic_event)));
   if (binding != registry.handler_bindings.end()) {
     (*binding->second)(w, *event);
-  } else if (is_new_event) {
-    deliver_new_event(w, *event, registry);
-  } else if (is_reflectable) {
-    run_handler_list(w->catch_all_list(), w, *event);
+  } else {
+    // An event of no bound type: a posted application event first reaches the listeners of
+    // its class (the process-wide ones, then the window's own); then every such event, a
+    // message without table entry too (WM_APP, WM_GETMINMAXINFO, ...), the catch-all list.
+    if (is_new_event) deliver_new_event(w, *event, registry);
+    if (event->state != 1) run_handler_list(w->catch_all_list(), w, *event);
   }
 
+  // A child's notification and a reflectable event go on to the parent's catch-all list
+  // (only there: a posted event reaches each of its listeners once).
   if (from_child || is_reflectable) {
     const wnd<window_top> parent = w->parent.get();
-    if (parent.alive() && event->state == 0) {
-      if (is_new_event)
-        deliver_new_event(parent.object(), *event, registry);
-      else
-        run_handler_list(parent.object()->catch_all_list(), parent.object(), *event);
-    }
+    if (parent.alive() && event->state == 0)
+      run_handler_list(parent.object()->catch_all_list(), parent.object(), *event);
   }
   return true;
 }
@@ -162,9 +162,18 @@ void deliver_new_event(window_top* window, const ev::base& event, event_registry
   std::vector<std::shared_ptr<detail::func_base>> listeners;
   {
     guard g(*registry.lock);
-    listeners = registry.new_event_listeners[std::type_index(typeid(event))];
+    auto found = registry.new_event_listeners.find(std::type_index(typeid(event)));
+    if (found != registry.new_event_listeners.end()) listeners = found->second;
   }
   for (const auto& listener : listeners) (*listener)(window, event);
+  // The window's own handlers for the class, removable (handler_ref).
+  handler_list own;
+  {
+    std::lock_guard<detail::critical_section> g(detail::handler_list_lock());
+    auto found = window->posted_handlers.find(std::type_index(typeid(event)));
+    if (found != window->posted_handlers.end()) own = found->second;
+  }
+  if (own) run_handler_list(own, window, event);
 }
 
 void attach_default_handlers(event_registry& registry, window_top* window) {

@@ -38,20 +38,33 @@ void attach_default_handlers(event_registry& registry, window_top* window);
 
 // Appends a handler to the window's list of events E (the window must have E's interface:
 // a button for button::ev::clicked; any window for the window_top events). For the
-// catch-all list use E = ev::base. Throws "wnd_cast failed" when the window has no such list.
-// May be called from any thread.
+// catch-all list use E = ev::base; for an application event class posted with post_event
+// (derived from ev::new_event_base), E is that class and the handler is the window's own.
+// Throws "wnd_cast failed" when the window has no such list. May be called from any thread.
+// The handler_ref returned removes the handler again (the window's destruction removes all).
 //
 // The handler takes the event as `const E&` to read it, or as `E&` to answer it: set
 // `result` and clear `call_default` (the message's value), refuse an `allow`, or set `state`
 // (1 stops the list and the reflection to the parent, other values the reflection only):
 //
 //   add_handler<list::ev::item_changing>(list, [](list::ev::item_changing& e) { e.allow = false; });
+namespace detail {
+template <class E, class = void>
+struct has_handler_interface : std::false_type {};
+template <class E>
+struct has_handler_interface<E, std::void_t<typename E::handler_interface>> : std::true_type {};
+}  // namespace detail
+
 template <class E, class T, class F>
-void add_handler(const wnd<T>& window, F f) {
+handler_ref add_handler(const wnd<T>& window, F f) {
   window_top* object = window.operator->();
   handler_list list;
   if constexpr (std::is_same<E, ev::base>::value) {
     list = object->catch_all_list();
+  } else if constexpr (!detail::has_handler_interface<E>::value) {
+    static_assert(std::is_base_of<ev::new_event_base, E>::value,
+                  "E is a typed event, ev::base, or an application event derived from ev::new_event_base");
+    list = object->posted_list(typeid(E));
   } else {
     using H = typename E::handler_interface;
     H* events = dynamic_cast<H*>(object);
@@ -59,17 +72,19 @@ void add_handler(const wnd<T>& window, F f) {
     list = events->lists[E::list_position];
   }
   if constexpr (std::is_invocable<F&, const E&>::value) {
-    add_handler<E>(list, std::function<void(const E&)>(std::move(f)));
+    return add_handler<E>(list, std::function<void(const E&)>(std::move(f)));
   } else {
     static_assert(std::is_invocable<F&, E&>::value, "a handler takes the event as const E& or E&");
     // Every event is made as a modifiable object (make_event, post_event): the handler may
     // change it.
-    add_handler<E>(list, std::function<void(const E&)>([f = std::move(f)](const E& e) mutable { f(const_cast<E&>(e)); }));
+    return add_handler<E>(list, std::function<void(const E&)>([f = std::move(f)](const E& e) mutable { f(const_cast<E&>(e)); }));
   }
 }
 
-// Registers a listener of posted application events of type E (see post_event): called with
-// the receiving window for every such event that has no binding, in registration order.
+// Registers a listener of posted application events of type E (see post_event) for the
+// whole process, for good: called with the receiving window for every such event that has no
+// binding, in registration order, before the window's own handlers (add_handler<E> above,
+// which can be removed and go with their window).
 template <class E>
 void add_new_event_listener(std::function<void(const E&)> listener) {
   event_registry& registry = event_registry::instance();

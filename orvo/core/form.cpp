@@ -54,11 +54,17 @@ std::uint64_t form::requested_style() const {
 }
 
 void form::close() {
-  if (!can_close()) return;
+  if (ending_ || !can_close()) return;
   end_modal(IDCANCEL);
 }
 
+void form::accept() {
+  if (ending_ || !validate() || !can_close()) return;
+  end_modal(IDOK);
+}
+
 void form::end_modal(INT_PTR result) {
+  ending_ = true;
   if (modal())
     EndDialog(handle, result);
   else

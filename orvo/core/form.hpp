@@ -19,7 +19,10 @@
 //   - constructor arguments: new_<Form>(init, a, b) constructs the form with Form(a, b); the
 //     arguments are copied, so pass std::ref(x) for a Form(X&) that writes into the caller's x;
 //   - the modal result: show_modal<Form>(init, args...) runs the form modally and returns the
-//     value the form ended with (end_modal(value); the close box and Esc give IDCANCEL).
+//     value the form ended with: IDOK from its OK button (when validate() and can_close()
+//     allow it), IDCANCEL from its Cancel button, the close box and Esc (when can_close()
+//     allows it), or the value given to end_modal. A handler of the OK or Cancel click that
+//     sets the event's state takes the click, and the form stays open.
 //
 // Failures: when the form's constructor, apply_init or on_init throws, new_ (and show_modal)
 // throw that exception to the caller, and the dialog, its children and their objects are gone.
@@ -52,9 +55,16 @@ struct form : window_base {
   void apply_init() override;
 
   // The close box, Esc (IDCANCEL from no control of that identifier) and WM_CLOSE all come
-  // here: when can_close allows it, a modal form ends with IDCANCEL and a modeless one is
-  // destroyed.
+  // here, and so does a click on a modal form's IDCANCEL button that no handler took: when
+  // can_close allows it, a modal form ends with IDCANCEL and a modeless one is destroyed.
   void close();
+  // A click on a modal form's IDOK button (Return, on the default button) that no handler
+  // took, and IDOK from no control (Return in a form without such a button): when validate()
+  // and then can_close() allow it, the form ends with IDOK.
+  void accept();
+  // Asked before a modal form ends with IDOK: false keeps it open (say, after telling the
+  // user which field is wrong and putting the focus there).
+  virtual bool validate() { return true; }
   // Ends the form: a modal one with `result` (what show_modal returns), a modeless one by
   // destroying its window.
   void end_modal(INT_PTR result);
@@ -70,6 +80,8 @@ struct form : window_base {
  private:
   void call_notifications(const ev::base& event);
   std::uint64_t requested_style() const;
+
+  bool ending_ = false;  // end_modal ran: a later OK or Cancel changes nothing
 };
 
 // Creates the dialog of a form (modal when `init` has WS_POPUP: then it returns null once the

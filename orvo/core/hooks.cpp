@@ -4,6 +4,7 @@
 #include <string>
 
 #include "orvo/core/creation_records.hpp"
+#include "orvo/core/menus.hpp"
 #include "orvo/core/window_registry.hpp"
 
 namespace orvo {
@@ -25,8 +26,10 @@ void window_registry::install_hooks() {
   // Outside the lock: installing a hook may make Wine send messages to the thread's windows.
   HHOOK cbt = SetWindowsHookExA(WH_CBT, &cbt_hook_proc, nullptr, thread);
   HHOOK get_message = SetWindowsHookExA(WH_GETMESSAGE, &getmessage_hook_proc, nullptr, thread);
+  HHOOK filter = SetWindowsHookExA(WH_MSGFILTER, &detail::message_filter_proc, nullptr, thread);
   std::lock_guard<detail::critical_section> g(*lock);
   thread_hooks[thread] = std::make_pair(cbt, get_message);
+  message_filter_hooks[thread] = filter;
 }
 
 // Both hook procedures swallow every exception (a notice is often retrieved after its window

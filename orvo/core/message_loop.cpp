@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "orvo/core/form.hpp"
+#include "orvo/core/menus.hpp"
 #include "orvo/core/event_registry.hpp"
 
 namespace orvo {
@@ -98,7 +99,7 @@ void run_until(const wnd<window_top>& window, const ev::base& awaited) {
     MSG message;
     if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
       // WM_QUIT is dispatched like any message (to no window): it does not end the wait.
-      if (!dialog_key(message)) {
+      if (!detail::translate_accelerator(message) && !dialog_key(message)) {
         TranslateMessage(&message);
         DispatchMessageA(&message);
       }

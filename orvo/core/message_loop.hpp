@@ -10,6 +10,8 @@
 // - It blocks while the thread has nothing to do (MsgWaitForMultipleObjectsEx, alertable, so
 //   queued asynchronous procedure calls run): an idle program costs no CPU. A wait ended from
 //   another thread (by a message sent to the window) wakes it at once.
+// - Keys of the accelerator table of the top-level window (use_accelerators, core/menus.hpp)
+//   become its menu commands first.
 // - The dialog keys of orvo forms work as in every dialog application: a keyboard message
 //   for a window inside a form goes to IsDialogMessageA of the outermost such form first
 //   (Tab, Shift+Tab, arrows, Return for the default button, Esc, Alt+mnemonics).

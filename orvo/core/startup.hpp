@@ -1,8 +1,9 @@
 // The library's start-up (orvo/startup.cpp, above every room, since it joins them), run during
-// the static initialisation of the program, in this order: the event tables; the control
-// factory in front of the registry's creators (which makes the registry, and with it the
+// the static initialisation of the program, in this order: the two registered event
+// messages; the event tables (which key the menu event by one of them); the control factory
+// in front of the registry's creators (which makes the registry, and with it the
 // common-controls start-up); the process-wide active_window and focus_window; the creation
-// message; the two registered event messages; the common-controls version.
+// message; the common-controls version.
 #pragma once
 
 namespace orvo {

@@ -41,8 +41,8 @@ void window_top_tables(table_builder& b) {
                                             WM_NCMBUTTONDBLCLK, WM_NCXBUTTONDBLCLK});
   b.messages<W::ev::set_focus>(k, {WM_SETFOCUS});
   b.messages<W::ev::kill_focus>(k, {WM_KILLFOCUS});
-  // Keyed by menu_message as it stands when the tables are built: before the registered
-  // messages are obtained, so 0 (WM_NULL).
+  // A command from no live child: make_event gives it menu_message for its message id, which
+  // the start-up obtains before it builds the tables.
   b.messages<W::ev::menu>(k, {static_cast<int>(menu_message)});
 }
 
@@ -74,6 +74,7 @@ void window_top_bindings(table_builder& b) {
   b.bind<window_top>(k, &W::on_mouse_move);
   b.bind<window_top>(k, &W::on_mouse_click);
   b.bind<window_top>(k, &W::on_mouse_double_click);
+  b.bind<window_top>(k, &W::on_menu);
 }
 
 }  // namespace detail

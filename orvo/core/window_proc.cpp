@@ -159,6 +159,26 @@ void close_check(ev::base& event) {
   f->close();
 }
 
+// A modal form's OK and Cancel: a click on its IDOK or IDCANCEL button, or IDOK from no
+// control (Return where the form has no such button), that no handler took (state 0) ends
+// the form as a dialog box does, through accept() and close(), which ask validate() and
+// can_close(). IDCANCEL from no control took the close path already.
+void form_command_check(const ev::base& event) {
+  if (event.state != 0 || !event.sender.alive()) return;
+  const unsigned command = static_cast<unsigned>(event.wparam & 0xFFFF);
+  const unsigned code = static_cast<unsigned>((event.wparam >> 16) & 0xFFFF);
+  const bool button = event.msg == WM_COMMAND && code == BN_CLICKED && event.target.alive() &&
+                      event.target.object() != event.sender.object();
+  const bool no_control = menu_message != 0 && event.msg == menu_message && command == IDOK;
+  if (!(command == IDOK || command == IDCANCEL) || !(button || no_control)) return;
+  form* f = dynamic_cast<form*>(event.sender.typed());
+  if (f == nullptr || !f->modal()) return;
+  if (command == IDOK)
+    f->accept();
+  else
+    f->close();
+}
+
 // Ends the run_until waits on the window for this event, and those on the control a
 // notification is about; on WM_DESTROY every wait on the window and on all its descendants.
 void end_of_wait_check(const wnd<window_top>& w, HWND window, const ev::base& event) {
@@ -232,6 +252,7 @@ LRESULT route_message(UINT message, HWND window, WPARAM wparam, LPARAM lparam, b
   event->prepare();
   const bool handled = dispatch_event(event, events);
   event->commit();
+  form_command_check(*event);
 
   if (handled && !event->call_default) {
     if (is_dialog) return dialog_result(static_cast<LRESULT>(event->result), message, window, true);

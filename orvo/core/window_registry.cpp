@@ -25,6 +25,12 @@ void release_handlers(window_top* object) {
   // A control's own lists (its first 27 are the ones above).
   if (auto* control = dynamic_cast<handle_events::control_lists*>(object))
     for (const handler_list& list : control->lists) clear_handler_list(list);
+  std::map<std::type_index, handler_list> posted;
+  {
+    std::lock_guard<detail::critical_section> g(detail::handler_list_lock());
+    posted.swap(object->posted_handlers);
+  }
+  for (auto& list : posted) clear_handler_list(list.second);
 }
 
 void release_posted_events(window_top* object) {
@@ -230,6 +236,12 @@ std::pair<HHOOK, HHOOK> window_registry::thread_hooks_of_current_thread() {
   guard g(*lock);
   auto found = thread_hooks.find(GetCurrentThreadId());
   return found != thread_hooks.end() ? found->second : std::pair<HHOOK, HHOOK>(nullptr, nullptr);
+}
+
+HHOOK window_registry::message_filter_hook_of_current_thread() {
+  guard g(*lock);
+  auto found = message_filter_hooks.find(GetCurrentThreadId());
+  return found != message_filter_hooks.end() ? found->second : nullptr;
 }
 
 bool window_registry::is_registered(HWND window) {

@@ -87,6 +87,8 @@ struct window_registry {
   void add_resource_module(HMODULE module);
   // The calling thread's hooks (CBT, GETMESSAGE); null when not installed.
   std::pair<HHOOK, HHOOK> thread_hooks_of_current_thread();
+  // The calling thread's message filter hook (accelerators of modal forms, core/menus.hpp).
+  HHOOK message_filter_hook_of_current_thread();
   bool is_registered(HWND window);
   std::size_t creator_count();
 
@@ -97,6 +99,7 @@ struct window_registry {
   std::vector<window_creator> creators;  // tried front to back; new ones go in front
   std::set<HWND> dialog_handles;         // handles that received WM_INITDIALOG
   std::map<DWORD, std::pair<HHOOK, HHOOK>> thread_hooks;
+  std::map<DWORD, HHOOK> message_filter_hooks;  // installed with thread_hooks
   std::set<detail::wnd_callback*> pending_creations;  // records whose window is being created
   std::set<HMODULE> resource_modules;                 // searched for dialog templates
 

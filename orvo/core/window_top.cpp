@@ -157,6 +157,45 @@ struct window_top::impl {
     if (flags & types::capture::focus) SetFocus(value ? handle : nullptr);
   }
 
+  // The window's menu, when it holds the command.
+  HMENU menu_holding(int command) const {
+    const HMENU menu = GetMenu(handle);
+    if (menu == nullptr || GetMenuState(menu, static_cast<UINT>(command), MF_BYCOMMAND) == static_cast<UINT>(-1))
+      throw exception(error_text::menu_item_not_found);
+    return menu;
+  }
+  UINT menu_state(int command) const {
+    return GetMenuState(menu_holding(command), static_cast<UINT>(command), MF_BYCOMMAND);
+  }
+  bool get_menu_enabled(int command) const { return (menu_state(command) & (MF_GRAYED | MF_DISABLED)) == 0; }
+  void set_menu_enabled(int command, const bool& value) {
+    EnableMenuItem(menu_holding(command), static_cast<UINT>(command), MF_BYCOMMAND | (value ? MF_ENABLED : MF_GRAYED));
+    DrawMenuBar(handle);
+  }
+  bool get_menu_checked(int command) const { return (menu_state(command) & MF_CHECKED) != 0; }
+  void set_menu_checked(int command, const bool& value) {
+    CheckMenuItem(menu_holding(command), static_cast<UINT>(command), MF_BYCOMMAND | (value ? MF_CHECKED : MF_UNCHECKED));
+    DrawMenuBar(handle);
+  }
+  std::string get_menu_text(int command) const {
+    const HMENU menu = menu_holding(command);
+    const int length = GetMenuStringA(menu, static_cast<UINT>(command), nullptr, 0, MF_BYCOMMAND);
+    std::string text(static_cast<std::size_t>(length > 0 ? length : 0) + 1, '\0');
+    const int copied = GetMenuStringA(menu, static_cast<UINT>(command), &text[0], length + 1, MF_BYCOMMAND);
+    text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
+    return text;
+  }
+  void set_menu_text(int command, const std::string& value) {
+    const HMENU menu = menu_holding(command);
+    MENUITEMINFOA item{};
+    item.cbSize = sizeof(item);
+    item.fMask = MIIM_STRING;
+    std::string text = value;
+    item.dwTypeData = &text[0];
+    SetMenuItemInfoA(menu, static_cast<UINT>(command), FALSE, &item);
+    DrawMenuBar(handle);
+  }
+
   window_top* owner;
   HWND handle;
 };
@@ -190,11 +229,21 @@ window_top::window_top(HWND window, const wnd_init& i)
   bind_getter(process_id, m, &impl::get_process_id);
   bind_property(enabled, m, &impl::get_enabled, &impl::set_enabled);
   bind_setter(capture, m, &impl::set_capture);
+  bind_property(menu_enabled, m, &impl::get_menu_enabled, &impl::set_menu_enabled);
+  bind_property(menu_checked, m, &impl::get_menu_checked, &impl::set_menu_checked);
+  bind_property(menu_text, m, &impl::get_menu_text, &impl::set_menu_text);
 
   add_handler<ev::base>(catch_all_list(), [this](const ev::base& e) { on_event(e); });
 }
 
 window_top::~window_top() { delete lock; }
+
+handler_list window_top::posted_list(const std::type_info& type) {
+  std::lock_guard<detail::critical_section> g(detail::handler_list_lock());
+  handler_list& list = posted_handlers[std::type_index(type)];
+  if (!list) list = make_handler_list();
+  return list;
+}
 
 namespace detail {
 

@@ -18,7 +18,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <map>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "orvo/base/critical_section.hpp"
@@ -59,6 +62,12 @@ struct window_top : handle_events::window_top {
   // capture[mouse] = true/false: SetCapture/ReleaseCapture; capture[focus]: SetFocus.
   // Both flags may be given at once (mouse first).
   indexed_write_only<types::capture::type, bool> capture;
+  // The items of the window's menu (its menu bar and every menu under it), by command
+  // identifier; each throws "menu item not found" for a command the menu does not hold.
+  // Setting redraws the menu bar.
+  indexed<int, bool> menu_enabled;        // false: grayed, and choosing it sends no command
+  indexed<int, bool> menu_checked;        // the check mark
+  indexed<int, std::string> menu_text;    // the item's text ("&Save\tCtrl+S")
 
   // ---- state ----
   // Guards alive, waiting and extra_handlers. No other lock is taken while it is held, and
@@ -72,6 +81,15 @@ struct window_top : handle_events::window_top {
   // Called with every event routed to this window (between pre_event and post_event).
   std::vector<std::function<void(ev::base&)>> extra_handlers;
   bool waiting;  // true while run_until waits on this window
+  // The accelerator table run_until and modal forms translate keys with, for this window and
+  // every window inside it (use_accelerators, core/menus.hpp); null for none. Under `lock`.
+  HACCEL accelerators = nullptr;
+  // The handlers of this window for posted application events (post_event), per event
+  // class: add_handler<E>(window, f) with E derived from ev::new_event_base. Guarded by the
+  // handler-list lock; released with the other lists when the window is destroyed.
+  std::map<std::type_index, handler_list> posted_handlers;
+  // The list of posted events of that class (made empty on first use).
+  handler_list posted_list(const std::type_info& type);
   // True for a window the library met rather than made: a message box, a dialog or a plain
   // window of foreign code, a form's controls, a control's inner children. Such a window did
   // not ask to be an orvo window, so its own procedure keeps answering its messages: every

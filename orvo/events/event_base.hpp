@@ -59,8 +59,8 @@ struct new_event_base : base {
   std::shared_ptr<base> self;
 };
 
-// Marker: an application event without binding that is reflectable goes to the window's
-// catch-all list and then to its parent's.
+// Marker: an application event without binding that is reflectable goes, after the
+// window's catch-all list (which sees every event of no bound type), to its parent's.
 struct reflectable {
   virtual ~reflectable();
 };

@@ -12,6 +12,33 @@ critical_section& handler_list_lock() {
 }
 }  // namespace detail
 
+bool handler_ref::remove() {
+  std::shared_ptr<std::vector<std::shared_ptr<detail::func_base>>> list = list_.lock();
+  std::shared_ptr<detail::func_base> handler = handler_.lock();
+  if (!list || !handler) return false;
+  std::shared_ptr<detail::func_base> released;  // released after the lock: captures may hold anything
+  {
+    std::lock_guard<detail::critical_section> g(detail::handler_list_lock());
+    for (auto i = list->begin(); i != list->end(); ++i) {
+      if (*i != handler) continue;
+      released = std::move(*i);
+      list->erase(i);
+      break;
+    }
+  }
+  return released != nullptr;
+}
+
+bool handler_ref::attached() const {
+  std::shared_ptr<std::vector<std::shared_ptr<detail::func_base>>> list = list_.lock();
+  std::shared_ptr<detail::func_base> handler = handler_.lock();
+  if (!list || !handler) return false;
+  std::lock_guard<detail::critical_section> g(detail::handler_list_lock());
+  for (const auto& h : *list)
+    if (h == handler) return true;
+  return false;
+}
+
 void run_handler_list(const handler_list& list, window_top* window, const ev::base& event) {
   if (!list) return;
   std::vector<std::shared_ptr<detail::func_base>> handlers;

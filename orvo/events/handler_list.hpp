@@ -48,15 +48,37 @@ inline handler_list make_handler_list() {
   return std::make_shared<std::vector<std::shared_ptr<detail::func_base>>>();
 }
 
-// Appends f at the end of the list, from any thread. There is no removal: the library
-// releases a window's handlers when the window is destroyed (see window_registry).
+// What add_handler returns: a way to take that one handler off its list again, from any
+// thread. It does not keep the list or the handler alive; removing a handler that is gone
+// already (its window was destroyed) does nothing. A handler removed while its list runs
+// may still be called in that run (lists run a copy).
+class handler_ref {
+ public:
+  handler_ref() = default;
+  handler_ref(const handler_list& list, const std::shared_ptr<detail::func_base>& handler)
+      : list_(list), handler_(handler) {}
+  // Takes the handler off its list; true when it was still there.
+  bool remove();
+  // True while the handler is on its list.
+  bool attached() const;
+
+ private:
+  std::weak_ptr<std::vector<std::shared_ptr<detail::func_base>>> list_;
+  std::weak_ptr<detail::func_base> handler_;
+};
+
+// Appends f at the end of the list, from any thread. The library releases a window's
+// handlers when the window is destroyed (see window_registry); handler_ref removes one
+// before that.
 template <class E>
-void add_handler(const handler_list& list, std::function<void(const E&)> f) {
+handler_ref add_handler(const handler_list& list, std::function<void(const E&)> f) {
   auto handler = std::make_shared<detail::event_func<E>>(std::move(f));
+  const handler_ref ref(list, handler);
   detail::critical_section& lock = detail::handler_list_lock();
   lock.lock();
   list->push_back(std::move(handler));
   lock.unlock();
+  return ref;
 }
 
 // Calls each handler in order; stops after the one that set the event's state to 1.

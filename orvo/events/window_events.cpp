@@ -139,7 +139,10 @@ void window_top::ev::mouse_double_click::setup() {
   }
 }
 
-void window_top::ev::menu::setup() { command = static_cast<int>(wparam & 0xFFFF); }
+void window_top::ev::menu::setup() {
+  command = static_cast<int>(wparam & 0xFFFF);
+  accelerator = ((wparam >> 16) & 0xFFFF) == 1;
+}
 
 }  // namespace handle_events
 }  // namespace orvo

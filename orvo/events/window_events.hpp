@@ -5,12 +5,12 @@
 //   1 size         8 set_cursor    15 moving      22 mouse_move
 //   2 activate     9 help          16 paint       23 mouse_click
 //   3 enable      10 timer         17 erase_bg    24 mouse_double_click
-//   4 set_redraw  11 horiz_scroll  18 key_press   25 (bound to no event)
-//   5 close       12 vert_scroll   19 char_       26 catch-all (on_event): events of no
-//   6 quit        13 enter_idle    20 set_focus      bound type and reflected child events
+//   4 set_redraw  11 horiz_scroll  18 key_press   25 menu: a command of the window's menu
+//   5 close       12 vert_scroll   19 char_          or of an accelerator
+//   6 quit        13 enter_idle    20 set_focus   26 catch-all (on_event): events of no
+//                                                    bound type and reflected child events
 //
 // The events themselves (handle_events::window_top::ev::<event>) follow the interface.
-// `menu` is made for WM_COMMAND without a live child but has no list of its own.
 #pragma once
 
 #include <cstdint>
@@ -66,7 +66,7 @@ struct window_top : detail::event_lists {
   };
 
   static constexpr int list_count = 27;
-  static constexpr int unbound_position = 25;
+  static constexpr int menu_position = 25;
   static constexpr int catch_all_position = 26;
 
   window_top();
@@ -97,7 +97,7 @@ struct window_top : detail::event_lists {
   virtual void on_mouse_move(const ev::mouse_move&) {}
   virtual void on_mouse_click(const ev::mouse_click&) {}
   virtual void on_mouse_double_click(const ev::mouse_double_click&) {}
-  virtual void on_unbound(const orvo::ev::base&) {}
+  virtual void on_menu(const ev::menu&) {}
   // Default handler of the catch-all list.
   virtual void on_event(const orvo::ev::base&) {}
 
@@ -221,11 +221,14 @@ struct window_top::ev::mouse_double_click : window_event<24> {
   bool non_client = false;
 };
 
-// A command from no live child (a menu or an accelerator): made by the tables, reaches no
-// list; its message id is menu_message.
-struct window_top::ev::menu : orvo::ev::event_module_base {
+// A command from no live child: a menu item chosen, an accelerator key pressed (a
+// WM_COMMAND whose identifier names no live child control). Its msg is menu_message. Like the
+// other window events, the message still goes on to the window's own procedure unless a
+// handler clears call_default.
+struct window_top::ev::menu : window_event_default_when_made<25> {
   void setup() override;
-  int command = 0;  // low word of wParam
+  int command = 0;             // the command identifier: low word of wParam
+  bool accelerator = false;    // from an accelerator (high word of wParam 1), not a menu
 };
 
 }  // namespace handle_events

@@ -2,9 +2,14 @@
 // commands and posted application events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <thread>
+#include <utility>
+
 #include "form_fixture.hpp"
 #include "orvo/core/window_proc.hpp"
 #include "orvo/core/registered_messages.hpp"
+#include "real_input.hpp"
 
 using namespace orvo;
 using orvo_test::form_fixture;
@@ -148,12 +153,16 @@ TEST_F(orvo_dispatch, a_notification_reaches_the_control_that_sent_it_where_two_
   EXPECT_EQ(seen, (std::vector<std::string>{"first button clicked", "first button clicked"}));
 }
 
-TEST_F(orvo_dispatch, a_menu_command_reaches_only_the_pre_event_handlers) {
+TEST_F(orvo_dispatch, a_menu_command_is_the_menu_event_of_the_window_with_its_command) {
+  std::vector<std::pair<int, bool>> menu_events;
+  add_handler<W::ev::menu>(form, [&](const W::ev::menu& e) { menu_events.emplace_back(e.command, e.accelerator); });
   object().record.clear();
   const LRESULT r = SendMessageA(form.handle(), WM_COMMAND, MAKEWPARAM(4242, 0), 0);
   const LRESULT accelerator = SendMessageA(form.handle(), WM_COMMAND, MAKEWPARAM(4243, 1), 0);
+  EXPECT_EQ(menu_events, (std::vector<std::pair<int, bool>>{{4242, false}, {4243, true}}));
+  // The pre-event handlers see it first, by its message id.
   EXPECT_EQ(object().menu_commands, (std::vector<int>{4242, 4243}));
-  EXPECT_TRUE(object().record.empty());  // no catch-all list saw it
+  EXPECT_TRUE(object().record.empty());  // a bound event: no catch-all list saw it
   // Passed on to default dialog processing, which answers FALSE.
   EXPECT_EQ(r, FALSE);
   EXPECT_EQ(accelerator, FALSE);
@@ -168,7 +177,7 @@ TEST_F(orvo_dispatch, a_menu_command_with_the_id_of_a_live_button_is_that_button
   EXPECT_TRUE(object().menu_commands.empty());
 }
 
-TEST_F(orvo_dispatch, wm_notify_naming_no_child_is_plain_and_not_reflected) {
+TEST_F(orvo_dispatch, wm_notify_naming_no_child_is_plain_and_reaches_the_forms_catch_all_list_only) {
   NMHDR header{};
   header.hwndFrom = form.handle();
   header.idFrom = 5555;
@@ -176,13 +185,13 @@ TEST_F(orvo_dispatch, wm_notify_naming_no_child_is_plain_and_not_reflected) {
   object().record.clear();
   std::vector<std::string> catch_all;
   add_handler<ev::base>(form, [&](const ev::base& e) {
+    if (e.msg != WM_NOTIFY) return;  // the list sees every message of no event class
     catch_all.push_back(orvo_test::event_name(e));
     EXPECT_TRUE(e.target.empty());
     EXPECT_TRUE(e.call_default);
   });
   SendMessageA(form.handle(), WM_NOTIFY, 5555, reinterpret_cast<LPARAM>(&header));
-  EXPECT_TRUE(catch_all.empty());
-  EXPECT_TRUE(object().record.empty());
+  EXPECT_EQ(catch_all, (std::vector<std::string>{"base"}));
 }
 
 TEST_F(orvo_dispatch, wm_size_runs_the_size_list_of_the_form_and_is_not_reflected) {
@@ -194,27 +203,31 @@ TEST_F(orvo_dispatch, wm_size_runs_the_size_list_of_the_form_and_is_not_reflecte
   EXPECT_TRUE(only_containing(object().record, "size").empty());
 }
 
-TEST_F(orvo_dispatch, a_message_without_table_entry_reaches_the_catch_all_list_only_of_its_window) {
-  std::vector<std::string> seen;
-  add_handler<ev::base>(form, [&](const ev::base& e) {
-    if (e.msg == WM_USER + 7) seen.push_back(orvo_test::event_name(e));
-  });
-  SendMessageA(form.handle(), WM_USER + 7, 0, 0);
-  // A plain ev::base has no binding: no list runs for it.
-  EXPECT_TRUE(seen.empty());
-}
-
-TEST_F(orvo_dispatch, wm_null_becomes_a_menu_event_that_reaches_no_list) {
-  bool saw_menu = false;
-  form->extra_handlers.push_back([&saw_menu](ev::base& e) {
-    if (dynamic_cast<W::ev::menu*>(&e) != nullptr) saw_menu = true;
-  });
-  object().record.clear();
-  SetWindowLongPtrA(form.handle(), DWLP_MSGRESULT, 99);
-  EXPECT_EQ(dlg_proc(form.handle(), WM_NULL, 0, 0), TRUE);  // handled, result 0
-  EXPECT_EQ(GetWindowLongPtrA(form.handle(), DWLP_MSGRESULT), 0);
-  EXPECT_TRUE(saw_menu);
-  EXPECT_TRUE(object().record.empty());
+// Messages without table entry, sent and posted, each reach the catch-all list of their
+// window once, and no other window's: WM_APP, WM_USER, WM_NULL, and WM_GETMINMAXINFO as the
+// system sends it when the window is resized.
+TEST_F(orvo_dispatch, a_message_without_table_entry_reaches_the_catch_all_list_of_its_window_once) {
+  std::vector<UINT> on_form, on_edit;
+  add_handler<ev::base>(form, [&](const ev::base& e) { on_form.push_back(e.msg); });
+  add_handler<ev::base>(child_by_id(form, IDC_EDIT), [&](const ev::base& e) { on_edit.push_back(e.msg); });
+  const auto count = [](const std::vector<UINT>& seen, UINT msg) {
+    return std::count(seen.begin(), seen.end(), msg);
+  };
+  for (const UINT msg : {UINT(WM_APP + 3), UINT(WM_USER + 7), UINT(WM_NULL)}) {
+    on_form.clear();
+    SendMessageA(form.handle(), msg, 1, 2);
+    EXPECT_EQ(count(on_form, msg), 1) << "sent " << msg;
+    PostMessageA(form.handle(), msg, 1, 2);
+    orvo_test::pump_messages();
+    EXPECT_EQ(count(on_form, msg), 2) << "posted " << msg;
+    EXPECT_EQ(count(on_edit, msg), 0) << msg;
+  }
+  // A resizable frame: the system asks for the size limits while resizing it.
+  on_form.clear();
+  SetWindowLongPtrA(form.handle(), GWL_STYLE, GetWindowLongPtrA(form.handle(), GWL_STYLE) | WS_THICKFRAME);
+  SetWindowPos(form.handle(), nullptr, 0, 0, 400, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  EXPECT_GE(count(on_form, WM_GETMINMAXINFO), 1);
+  EXPECT_EQ(count(on_edit, WM_GETMINMAXINFO), 0);
 }
 
 class orvo_dispatch_order : public form_fixture<early_handler_form> {
@@ -246,6 +259,12 @@ TEST_F(orvo_dispatch_order, state_1_on_the_first_handler_keeps_the_default_handl
 }
 
 namespace {
+
+HWND to_destroy_later = nullptr;
+void CALLBACK destroy_later(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  if (to_destroy_later != nullptr && IsWindow(to_destroy_later)) DestroyWindow(to_destroy_later);
+}
 
 struct ping : ev::new_event_base {
   int value = 0;
@@ -296,6 +315,97 @@ TEST_F(orvo_dispatch, a_reflectable_event_reaches_the_window_and_then_its_parent
   e->target = ok;
   dispatch_event(e, event_registry::instance());
   EXPECT_EQ(seen, (std::vector<std::string>{"button", "form"}));
+}
+
+// A posted reflectable event: each listener of its class once (process-wide, then the
+// window's own), then the window's catch-all list, then its parent's, nothing twice.
+namespace {
+struct reflected_note : ev::new_event_base, ev::reflectable {};
+struct progress : ev::new_event_base {
+  int done = 0;
+};
+}  // namespace
+
+TEST_F(orvo_dispatch, a_posted_reflectable_event_reaches_each_listener_once_then_both_catch_all_lists) {
+  const wnd<window_top> edit = child_by_id(form, IDC_EDIT);
+  std::vector<std::string> seen;
+  add_new_event_listener<reflected_note>([&seen](const reflected_note&) { seen.push_back("listener"); });
+  add_handler<reflected_note>(edit, [&seen](const reflected_note&) { seen.push_back("edit's handler"); });
+  add_handler<reflected_note>(form, [&seen](const reflected_note&) { seen.push_back("form's handler"); });
+  add_handler<ev::base>(edit, [&seen](const ev::base& e) {
+    if (dynamic_cast<const reflected_note*>(&e)) seen.push_back("edit's catch-all");
+  });
+  add_handler<ev::base>(form, [&seen](const ev::base& e) {
+    if (dynamic_cast<const reflected_note*>(&e)) seen.push_back("form's catch-all");
+  });
+  ASSERT_TRUE(post_event(edit, std::make_shared<reflected_note>()));
+  ASSERT_TRUE(orvo_test::pump_until([&seen] { return seen.size() >= 4; }));
+  orvo_test::pump_messages();
+  EXPECT_EQ(seen, (std::vector<std::string>{"listener", "edit's handler", "edit's catch-all", "form's catch-all"}));
+}
+
+// A window's own handlers of posted events: removed through their handler_ref, released with
+// the window.
+TEST_F(orvo_dispatch, a_windows_posted_event_handler_is_removed_by_its_ref_and_released_with_the_window) {
+  std::vector<int> by_removed, by_kept;
+  handler_ref removed = add_handler<progress>(form, [&by_removed](const progress& p) { by_removed.push_back(p.done); });
+  auto token = std::make_shared<int>(0);
+  add_handler<progress>(form, [&by_kept, token](const progress& p) { by_kept.push_back(p.done); });
+  const auto post = [this](int done) {
+    auto p = std::make_shared<progress>();
+    p->done = done;
+    return post_event(form, p);
+  };
+  ASSERT_TRUE(post(1));
+  ASSERT_TRUE(orvo_test::pump_until([&by_kept] { return by_kept.size() == 1; }));
+  EXPECT_TRUE(removed.attached());
+  EXPECT_TRUE(removed.remove());
+  EXPECT_FALSE(removed.attached());
+  EXPECT_FALSE(removed.remove());  // once only
+  ASSERT_TRUE(post(2));
+  ASSERT_TRUE(orvo_test::pump_until([&by_kept] { return by_kept.size() == 2; }));
+  EXPECT_EQ(by_removed, (std::vector<int>{1}));
+  EXPECT_EQ(by_kept, (std::vector<int>{1, 2}));
+  // The window's destruction releases the handler (and what it holds).
+  const std::weak_ptr<int> held = token;
+  token.reset();
+  EXPECT_FALSE(held.expired());
+  DestroyWindow(form.handle());
+  orvo_test::pump_messages();
+  EXPECT_TRUE(held.expired());
+}
+
+// The README's worker thread: it hands each result to the form with post_event, the form's
+// handler runs on the form's thread, in order, and the loop waits for the last one.
+TEST_F(orvo_dispatch, a_worker_thread_hands_its_results_to_the_form_in_order) {
+  struct finished : ev::new_event_base {};
+  const DWORD ui_thread = GetCurrentThreadId();
+  std::vector<int> received;
+  bool all_on_ui_thread = true;
+  add_handler<progress>(form, [&](const progress& p) {
+    received.push_back(p.done);
+    all_on_ui_thread = all_on_ui_thread && GetCurrentThreadId() == ui_thread;
+  });
+  const weak_wnd<> target = form;
+  std::thread worker([target] {
+    for (int done = 1; done <= 100; ++done) {
+      auto p = std::make_shared<progress>();
+      p->done = done;
+      const wnd<> w = target.lock();
+      if (!w.alive() || !post_event(w, p)) return;
+    }
+    if (const wnd<> w = target.lock(); w.alive()) post_event(w, std::make_shared<finished>());
+  });
+  to_destroy_later = form.handle();
+  const UINT_PTR deadline = SetTimer(nullptr, 0, 10000, &destroy_later);
+  run_until(form, finished());
+  KillTimer(nullptr, deadline);
+  worker.join();
+  ASSERT_TRUE(IsWindow(form.handle())) << "the last result did not arrive";
+  std::vector<int> expected;
+  for (int done = 1; done <= 100; ++done) expected.push_back(done);
+  EXPECT_EQ(received, expected);
+  EXPECT_TRUE(all_on_ui_thread);
 }
 
 TEST(orvo_registered_messages, both_ids_are_registered_system_wide) {

@@ -58,7 +58,7 @@ inline const std::vector<interface_events>& library_interfaces() {
           {WE(move), WE(size), WE(activate), WE(enable), WE(set_redraw), WE(close), WE(quit), WE(show),
            WE(set_cursor), WE(help), WE(timer), WE(horiz_scroll), WE(vert_scroll), WE(enter_idle), WE(sizing),
            WE(moving), WE(paint), WE(erase_bg), WE(key_press), WE(char_), WE(set_focus), WE(kill_focus),
-           WE(mouse_move), WE(mouse_click), WE(mouse_double_click)}),
+           WE(mouse_move), WE(mouse_click), WE(mouse_double_click), WE(menu)}),
       interface_of<ctrl::animate_ctrl, he::animate_ctrl>("animate_ctrl", {CE(animate_ctrl, start), CE(animate_ctrl, stop)}),
       interface_of<ctrl::button, he::button>("button", {CE(button, clicked), CE(button, focus)}),
       interface_of<ctrl::combo_box, he::combo_box>(

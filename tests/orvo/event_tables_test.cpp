@@ -12,6 +12,7 @@
 
 #include "event_lists.hpp"
 #include "form_fixture.hpp"
+#include "orvo/core/registered_messages.hpp"
 
 using namespace orvo;
 namespace he = handle_events;
@@ -93,7 +94,7 @@ const std::vector<entry>& window_messages() {
       to<W::ev::mouse_double_click>(173), // WM_NCXBUTTONDBLCLK
       to<W::ev::set_focus>(7),            // WM_SETFOCUS
       to<W::ev::kill_focus>(8),           // WM_KILLFOCUS
-      to<W::ev::menu>(0),                 // menu_message before it is registered: WM_NULL
+      to<W::ev::menu>(static_cast<int>(menu_message)),  // a WM_COMMAND from no live child
   };
   return table;
 }
@@ -240,9 +241,10 @@ TEST(orvo_event_interfaces, hold_the_window_lists_then_their_events_in_position_
     for (std::size_t n = 0; n < i.events.size(); ++n)
       EXPECT_EQ(i.events[n].position, i.first_position + static_cast<int>(n)) << i.name << "::" << i.events[n].name;
   }
-  // window_top: 25 events, position 25 bound to none, 26 the catch-all list.
-  EXPECT_EQ(orvo_test::library_interface("window_top")->events.size(), 25u);
-  EXPECT_EQ(W::unbound_position, 25);
+  // window_top: 26 events, the menu event at 25, 26 the catch-all list.
+  EXPECT_EQ(orvo_test::library_interface("window_top")->events.size(), 26u);
+  EXPECT_EQ(W::menu_position, 25);
+  EXPECT_EQ(W::ev::menu::list_position, 25);
   EXPECT_EQ(W::catch_all_position, 26);
 }
 
@@ -268,8 +270,8 @@ TEST(orvo_event_tables, bindings_and_default_handlers_follow_the_interfaces_list
       ++bound;
     }
   }
-  EXPECT_EQ(bound, 72u);
-  EXPECT_EQ(registry.handler_bindings.size(), 72u);
+  EXPECT_EQ(bound, 73u);
+  EXPECT_EQ(registry.handler_bindings.size(), 73u);
 }
 
 // Through make_event with real windows: each message sent to the dialog, each notification
@@ -280,11 +282,13 @@ class orvo_event_tables_make_event : public orvo_test::form_fixture<orvo_test::a
 TEST_F(orvo_event_tables_make_event, every_message_and_code_makes_its_event) {
   event_registry& registry = event_registry::instance();
   for (const entry& m : window_messages()) {
-    if (m.key == 0) continue;  // WM_NULL: the menu entry, below
     const std::shared_ptr<ev::base> e = make_event(registry, form, static_cast<UINT>(m.key), 0, 0);
     EXPECT_EQ(std::type_index(typeid(*e)), m.event) << "message " << m.key;
   }
-  EXPECT_EQ(std::type_index(typeid(*make_event(registry, form, WM_NULL, 0, 0))), std::type_index(typeid(W::ev::menu)));
+  // WM_NULL has no entry; a WM_COMMAND from no child becomes the menu event.
+  EXPECT_EQ(std::type_index(typeid(*make_event(registry, form, WM_NULL, 0, 0))), std::type_index(typeid(ev::base)));
+  EXPECT_EQ(std::type_index(typeid(*make_event(registry, form, WM_COMMAND, MAKEWPARAM(4711, 0), 0))),
+            std::type_index(typeid(W::ev::menu)));
 
   // What the kinds that declare no events of their own raise for the button and edit codes.
   const std::map<std::string, std::string> derived = {{"check_box", "button"}, {"group_box", "button"},

@@ -3,6 +3,7 @@
 
 #include "form_fixture.hpp"
 #include "orvo/controls/event_tables.hpp"
+#include "orvo/core/registered_messages.hpp"
 
 using namespace orvo;
 using W = handle_events::window_top;
@@ -169,17 +170,17 @@ TEST(orvo_events, notification_flags_come_from_the_code) {
   EXPECT_EQ(delta.new_position, 7);
 }
 
-TEST(orvo_event_tables, hold_25_kinds_and_72_bindings_and_a_second_build_changes_nothing) {
+TEST(orvo_event_tables, hold_25_kinds_and_73_bindings_and_a_second_build_changes_nothing) {
   event_registry& r = event_registry::instance();
   EXPECT_EQ(r.kinds.size(), 25u);
-  EXPECT_EQ(r.handler_bindings.size(), 72u);
+  EXPECT_EQ(r.handler_bindings.size(), 73u);
   std::size_t defaults = 0, messages = 0, notifications = 0;
   for (const auto& k : r.kinds) {
     defaults += k.second.default_handlers.size();
     messages += k.second.message_events.size();
     notifications += k.second.notification_events.size();
   }
-  EXPECT_EQ(defaults, 72u);
+  EXPECT_EQ(defaults, 73u);
   build_event_tables();
   std::size_t defaults_after = 0, messages_after = 0, notifications_after = 0;
   for (const auto& k : r.kinds) {
@@ -190,9 +191,14 @@ TEST(orvo_event_tables, hold_25_kinds_and_72_bindings_and_a_second_build_changes
   EXPECT_EQ(defaults_after, defaults);
   EXPECT_EQ(messages_after, messages);
   EXPECT_EQ(notifications_after, notifications);
-  EXPECT_EQ(r.handler_bindings.size(), 72u);
-  // No binding for the menu event; the menu entry is keyed by WM_NULL.
-  EXPECT_EQ(r.handler_bindings.count(std::type_index(typeid(W::ev::menu))), 0u);
+  EXPECT_EQ(r.handler_bindings.size(), 73u);
+  // The menu event has its binding; its entry is keyed by menu_message, WM_NULL has none.
+  EXPECT_EQ(r.handler_bindings.count(std::type_index(typeid(W::ev::menu))), 1u);
+  for (const auto& k : r.kinds) {
+    if (k.first->kind() != typeid(window_top)) continue;
+    EXPECT_EQ(k.second.message_events.count(static_cast<std::int32_t>(menu_message)), 1u);
+    EXPECT_EQ(k.second.message_events.count(0), 0u);
+  }
 }
 
 class orvo_event_tables_on_forms : public orvo_test::form_fixture<orvo_test::all_controls_form> {};
@@ -228,10 +234,13 @@ TEST_F(orvo_event_tables_on_forms, a_multi_line_edit_raises_edit_events) {
   EXPECT_EQ(changes, 1);
 }
 
+// Of no bound type, it reaches the control's catch-all list, then the form's.
 TEST_F(orvo_event_tables_on_forms, a_notification_without_typed_event_is_still_reflected_to_the_parent) {
   wnd<ctrl::list> list = control<ctrl::list>(IDC_LIST);
   int on_list = 0;
-  add_handler<ev::base>(list, [&on_list](const ev::base&) { ++on_list; });
+  add_handler<ev::base>(list, [&on_list](const ev::base& e) {
+    if (e.msg == WM_NOTIFY) ++on_list;
+  });
   bool call_default = false;
   add_handler<ev::base>(form, [&](const ev::base& e) {
     if (e.msg == WM_NOTIFY && e.target == list) call_default = e.call_default;
@@ -242,7 +251,7 @@ TEST_F(orvo_event_tables_on_forms, a_notification_without_typed_event_is_still_r
   h.idFrom = IDC_LIST;
   h.code = NM_CUSTOMDRAW;
   SendMessageA(form.handle(), WM_NOTIFY, IDC_LIST, reinterpret_cast<LPARAM>(&h));
-  EXPECT_EQ(on_list, 0);
+  EXPECT_EQ(on_list, 1);
   EXPECT_EQ(object().record, (std::vector<std::string>{"on_event base", "on_form_event base"}));
   EXPECT_TRUE(call_default);
 }

@@ -309,9 +309,13 @@ TEST(orvo_form_creation, a_form_without_template_is_a_plain_window_that_still_ge
   EXPECT_EQ(GetWindowLongPtrA(f.handle(), GWLP_WNDPROC), reinterpret_cast<LONG_PTR>(&wnd_proc));
   templateless_form& t = *wnd_cast<templateless_form>(f).typed();
   t.record.clear();
-  SendMessageA(f.handle(), WM_COMMAND, MAKEWPARAM(1, 0), 0);  // a command from no child
-  SendMessageA(f.handle(), WM_USER + 5, 0, 0);
-  EXPECT_TRUE(t.record.empty());  // neither reaches a list
+  int commands = 0;
+  add_handler<handle_events::window_top::ev::menu>(f, [&commands](const handle_events::window_top::ev::menu&) { ++commands; });
+  SendMessageA(f.handle(), WM_COMMAND, MAKEWPARAM(1, 0), 0);  // a command from no child: the menu list
+  EXPECT_EQ(commands, 1);
+  EXPECT_TRUE(t.record.empty());
+  SendMessageA(f.handle(), WM_USER + 5, 0, 0);  // no event class: the catch-all list
+  EXPECT_EQ(t.record, (std::vector<std::string>{"on_event base", "on_form_event base"}));
   int sizes = 0;
   add_handler<handle_events::window_top::ev::size>(f, [&sizes](const handle_events::window_top::ev::size&) { ++sizes; });
   SendMessageA(f.handle(), WM_SIZE, 0, 0);

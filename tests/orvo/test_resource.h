@@ -7,6 +7,9 @@
 #define IDD_KEYBOARD 104
 #define IDD_NAMES 105
 #define IDD_RESIZABLE 106
+#define IDD_EDITOR 107
+#define IDR_EDITOR_MENU 201
+#define IDR_EDITOR_KEYS 202
 #define IDD_MISSING 999
 
 #define IDC_BUTTON 1001
@@ -42,3 +45,8 @@
 #define IDC_ADD 1031
 #define IDC_NAMES_LIST 1032
 #define IDC_RESIZABLE_STATUS 1033
+
+// Commands of the editor's menu and accelerators.
+#define ID_SAVE 40001
+#define ID_REFRESH 40002
+#define ID_WRAP 40003
