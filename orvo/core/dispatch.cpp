@@ -57,7 +57,8 @@ wnd<window_top> notifying_child(const wnd<window_top>& sender, UINT msg, int con
 // per class. The tables do not change once start-up has filled them; the lists are kept
 // under the registry's lock (made without it) and never change once kept.
 const std::vector<const kind_entry*>& kinds_of_class(event_registry& registry, window_top& object) {
-  static std::map<std::type_index, std::vector<const kind_entry*>> by_class;
+  // Never destroyed, as the registries: messages are routed until the process ends.
+  static auto& by_class = *new std::map<std::type_index, std::vector<const kind_entry*>>();
   const std::type_index window_class(typeid(object));
   {
     guard g(*registry.lock);

@@ -8,7 +8,8 @@ namespace orvo {
 
 UINT menu_message = 0;
 UINT new_event_message = 0;
-std::set<const ev::new_event_base*> pending_posted_events;
+// Never destroyed, as the registries: a thread may post and a window receive until the end.
+std::set<const ev::new_event_base*>& pending_posted_events = *new std::set<const ev::new_event_base*>();
 
 void register_event_messages() {
   menu_message = RegisterWindowMessageA("orvo_menu");

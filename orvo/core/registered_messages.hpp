@@ -21,7 +21,7 @@ extern UINT new_event_message;
 
 // Addresses of events this process has posted and whose message has not been received yet.
 // Guarded by the event registry's lock.
-extern std::set<const ev::new_event_base*> pending_posted_events;
+extern std::set<const ev::new_event_base*>& pending_posted_events;
 
 void register_event_messages();
 

@@ -50,9 +50,14 @@ void release_posted_events(window_top* object) {
 
 }  // namespace
 
+// Made on first use and never destroyed: windows outlive the program's static objects (a
+// thread of the program may still run its forms while the main thread returns from main, the
+// system may destroy windows of the process as it ends, and a window's procedure and the
+// thread's hooks stay ours until then), so the registry must outlive them all. The system
+// takes back its memory with the process.
 window_registry& window_registry::instance() {
-  static window_registry registry;
-  return registry;
+  static window_registry* const registry = new window_registry();
+  return *registry;
 }
 
 window_registry::window_registry() : lock(new detail::critical_section()) {

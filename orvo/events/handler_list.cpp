@@ -6,9 +6,11 @@ namespace orvo {
 namespace detail {
 func_base::~func_base() = default;
 
+// Never destroyed: handlers run and windows go until the process ends (see
+// window_registry::instance).
 critical_section& handler_list_lock() {
-  static critical_section lock;
-  return lock;
+  static critical_section* const lock = new critical_section();
+  return *lock;
 }
 }  // namespace detail
 
