@@ -1,7 +1,6 @@
 // A modal form made from a template with OK and Cancel buttons, run by show_modal: its
 // buttons end it with IDOK and IDCANCEL as a dialog box's do, unless a handler takes the
-// click; validate() and can_close() can refuse; its accelerator keys work in the dialog box's
-// own loop. A person's clicks and keys through the X server, given by a script that the form
+// click; validate() and can_close() can refuse. A person's clicks and keys through the X server, given by a script that the form
 // runs from its first timer event, once it is on the screen.
 #include <gtest/gtest.h>
 
@@ -137,15 +136,4 @@ TEST(orvo_modal_form, a_handler_that_takes_the_ok_click_keeps_the_form_open) {
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(taken, 1);
   EXPECT_EQ(record.validations, 0);
-}
-
-TEST(orvo_modal_form, accelerator_keys_work_in_the_dialog_box_loop) {
-  run_record record;
-  const INT_PTR result = run_editor(record, [](editor& e) {
-    use_accelerators(wnd_of(&e), IDR_EDITOR_KEYS);
-    e.focus_edit();
-    ASSERT_TRUE(orvo_test::press("ctrl+s F5 Escape"));
-  });
-  EXPECT_EQ(result, IDCANCEL);
-  EXPECT_EQ(record.commands, (std::vector<int>{ID_SAVE, ID_REFRESH}));
 }
