@@ -48,10 +48,6 @@ e2e_begin() {
   rm -f "$E2E_SHOTS/${E2E_TEST}_fatal.png"  # from an earlier failed run
   trap e2e_cleanup EXIT
   start_virtual_display
-  # One Wine server for the whole test, started before its first program and kept between
-  # programs (Debian's wineserver would end with the last program, and the next one would race
-  # its end), as the test programs' runner does.
-  wineserver -p60 </dev/null >/dev/null 2>&1 || true
   rm -f "$WINEPREFIX/drive_c/rc_log.txt"
   echo "e2e $E2E_TEST: display $DISPLAY, work folder $E2E_DIR, deadlines x$E2E_SCALE" \
        "($(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg))"
@@ -64,8 +60,6 @@ e2e_cleanup() {
     kill "$pid" 2>/dev/null || true
   done
   wineserver -k 2>/dev/null || true
-  # Until the server has gone: the next test's first program must not reach a server on its way out.
-  wineserver -w 2>/dev/null || true
   stop_virtual_display
 }
 
