@@ -54,15 +54,22 @@ bool is_platform_header(const std::string& path) {
     return names.count(to_lower(last_component(path))) != 0;
 }
 
-// `# include "name"` / `#include <name>`: the name and whether it was quoted.
-bool read_include(std::string_view line, std::string& name, bool& quoted) {
+// The position just after `#KEYWORD` at the start of the line (spaces allowed before and after
+// the '#'), or npos when the line is no such directive.
+std::size_t after_directive(std::string_view line, std::string_view keyword) {
     std::size_t i = 0;
     while (i < line.size() && is_space(line[i])) ++i;
-    if (i == line.size() || line[i] != '#') return false;
+    if (i == line.size() || line[i] != '#') return std::string_view::npos;
     ++i;
     while (i < line.size() && is_space(line[i])) ++i;
-    if (line.compare(i, 7, "include") != 0) return false;
-    i += 7;
+    if (line.compare(i, keyword.size(), keyword) != 0) return std::string_view::npos;
+    return i + keyword.size();
+}
+
+// `# include "name"` / `#include <name>`: the name and whether it was quoted.
+bool read_include(std::string_view line, std::string& name, bool& quoted) {
+    std::size_t i = after_directive(line, "include");
+    if (i == std::string_view::npos) return false;
     while (i < line.size() && is_space(line[i])) ++i;
     if (i == line.size() || (line[i] != '"' && line[i] != '<')) return false;
     const char close = line[i] == '"' ? '"' : '>';
@@ -77,13 +84,8 @@ bool read_include(std::string_view line, std::string& name, bool& quoted) {
 
 // `#include NAME`: an include whose file a macro names; `name` gets the rest of the line.
 bool named_by_macro(std::string_view line, std::string& name) {
-    std::size_t i = 0;
-    while (i < line.size() && is_space(line[i])) ++i;
-    if (i == line.size() || line[i] != '#') return false;
-    ++i;
-    while (i < line.size() && is_space(line[i])) ++i;
-    if (line.compare(i, 7, "include") != 0) return false;
-    i += 7;
+    std::size_t i = after_directive(line, "include");
+    if (i == std::string_view::npos) return false;
     if (i == line.size() || !is_space(line[i])) return false;
     while (i < line.size() && is_space(line[i])) ++i;
     if (i == line.size() || !is_name_start(line[i])) return false;
@@ -96,13 +98,8 @@ bool named_by_macro(std::string_view line, std::string& name) {
 // `#define NAME text`; `function_like` when a "(" follows the name right away (the text is then
 // left empty: only object-like macros have a value here).
 bool read_define(std::string_view line, std::string& name, std::string& text, bool& function_like) {
-    std::size_t i = 0;
-    while (i < line.size() && is_space(line[i])) ++i;
-    if (i == line.size() || line[i] != '#') return false;
-    ++i;
-    while (i < line.size() && is_space(line[i])) ++i;
-    if (line.compare(i, 6, "define") != 0) return false;
-    i += 6;
+    std::size_t i = after_directive(line, "define");
+    if (i == std::string_view::npos) return false;
     if (i == line.size() || !is_space(line[i])) return false;
     while (i < line.size() && is_space(line[i])) ++i;
     if (i == line.size() || !is_name_start(line[i])) return false;
