@@ -205,6 +205,10 @@ bench_project big_project(const std::string& folder, int forms, std::size_t scri
     project.script = folder + "/big.rc";
     project.original_script = bench::large_dialog_script(forms, script_bytes / static_cast<std::size_t>(forms));
     write_file(project.script, project.original_script);
+    // The script includes "resource.h", and a generation fails the forms of a script whose
+    // included header is missing. The dialogs' identifiers are defined nowhere, as in the
+    // script's own design: the header is there and defines nothing.
+    write_file(folder + "/resource.h", "// no symbols: the controls' identifiers have no values\r\n");
     for (int d = 0; d < forms; ++d) {
         const std::string form = folder + "/form_" + std::to_string(d) + "_form_resource.h";
         write_file(form, "// IDD_FORM_" + std::to_string(d) + "\r\n");
