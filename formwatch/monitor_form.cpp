@@ -11,6 +11,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace formwatch {
 namespace {
 
@@ -49,6 +51,14 @@ void monitor::on_event(const orvo::ev::base& event) {
 }
 
 void monitor::add_to_monitoring(const std::string& folder, const std::string& project_file) {
+    if (!handed_.admit(project_file)) {
+        // Texts in the process code page, as the folder text is: the "A" function.
+        const std::string text = "The project in \"" + folder + "\" was not added: " +
+                                 std::to_string(static_cast<int>(formgen_most_projects)) +
+                                 " projects are monitored already, the most there can be.";
+        MessageBoxA(handle, text.c_str(), "Project not added", MB_OK | MB_ICONWARNING);
+        return;
+    }
     add_path_to_monitor(project_file.c_str());
     auto list = orvo::wnd_cast<orvo::ctrl::list>(child_by_id(IDC_MONITORED));
     orvo::types::list_item item;

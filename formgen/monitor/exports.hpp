@@ -19,6 +19,11 @@
 extern "C" {
 #endif
 
+// The most projects add_path_to_monitor keeps at once. One more is not added, and only the
+// log says so: a program that tells its user counts the projects it handed over that the
+// library took (formwatch/handed_projects.hpp).
+enum { formgen_most_projects = 10 };
+
 // Starts monitoring the Visual C++ project whose ".vcproj" or ".vcxproj" file `path` names (absolute or
 // relative to the current folder, backslashes or forward slashes).
 FORMGEN_API void FORMGEN_CALL add_path_to_monitor(const char* path);

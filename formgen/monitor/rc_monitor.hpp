@@ -10,6 +10,7 @@
 // a worker may still run. The monitor also pins the library in the process: the workers run
 // its code until the process ends, whatever FreeLibrary calls the host makes.
 #include "formgen/codegen/regenerate_project.hpp"
+#include "formgen/monitor/exports.hpp"
 #include "formgen/monitor/monitor_slot.hpp"
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -27,7 +28,7 @@ namespace formgen {
 
 class rc_monitor : public std::enable_shared_from_this<rc_monitor> {
 public:
-    static constexpr std::size_t slot_count = 10;
+    static constexpr std::size_t slot_count = formgen_most_projects;
 
     // Builds the table and starts the ten detached workers.
     static std::shared_ptr<rc_monitor> create();

@@ -1,4 +1,6 @@
-// find_project_file and current_folder on real folders under Wine.
+// find_project_file, current_folder and the count of the projects handed to formgen on real
+// folders under Wine.
+#include "formwatch/handed_projects.hpp"
 #include "formwatch/project_file.hpp"
 
 #include "formgen/file_system/file_system.hpp"
@@ -115,6 +117,45 @@ TEST_F(project_file, a_folder_that_cannot_be_listed_raises) {
     EXPECT_THROW(find_project_file(root_ + "/missing"), folder_error);
     EXPECT_THROW(find_project_file(root_ + "/p.vcproj"), folder_error);  // a file, not a folder
     EXPECT_THROW(find_project_file(""), folder_error);
+}
+
+// With room for two projects: a project counts once however its path is written, a path that
+// names no project and a project without a resource script take no slot, and once two are
+// taken only a third one is refused, while the two held still pass.
+TEST_F(project_file, counts_the_projects_that_take_a_slot_and_refuses_one_more) {
+    make_files(root_ + "/a", {"p.vcproj", "p.rc"});
+    make_files(root_ + "/b", {"p.vcproj", "res.txt"});
+    make_files(root_ + "/b/res", {"b.rc"});   // found below the project folder
+    make_files(root_ + "/c", {"p.vcproj", "p.rc"});
+    make_files(root_ + "/no_script", {"p.vcproj", "resource.h"});
+    char saved[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, saved);
+    ASSERT_TRUE(SetCurrentDirectoryA(root_.c_str()));
+    struct step {
+        std::string project_file;
+        bool admitted;
+        std::size_t count;
+    };
+    const step steps[] = {
+        {root_ + "/a/p.vcproj", true, 1},
+        {root_ + "/a/p.vcproj", true, 1},
+        {"A\\P.VCPROJ", true, 1},                  // relative, backslash, another case
+        {root_ + "/no_script/p.vcproj", true, 1},
+        {root_ + "/missing/p.vcproj", true, 1},
+        {root_ + "/a", true, 1},                    // a folder is no project file
+        {"b/p.vcproj", true, 2},
+        {root_ + "/c/p.vcproj", false, 2},
+        {root_ + "/c/p.vcproj", false, 2},
+        {root_ + "/b/p.vcproj", true, 2},
+        {root_ + "/no_script/p.vcproj", true, 2},
+    };
+    formwatch::handed_projects handed(2);
+    for (const step& s : steps) {
+        SCOPED_TRACE(s.project_file);
+        EXPECT_EQ(handed.admit(s.project_file), s.admitted);
+        EXPECT_EQ(handed.count(), s.count);
+    }
+    SetCurrentDirectoryA(saved);
 }
 
 }  // namespace

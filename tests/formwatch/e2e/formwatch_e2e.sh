@@ -200,6 +200,49 @@ test_add_relative_twice_and_file() {
   e2e_end
 }
 
+# Eleven projects typed one after another: the first ten get their rows and are monitored (the
+# tenth's headers generated); the eleventh gets a message box that says it was not added, no
+# row, and is not handed to formgen. A project monitored already may still be added again.
+test_eleventh_project_not_added() {
+  e2e_begin eleventh_project_not_added
+  local refused="Project not added" n
+  for n in $(seq 1 11); do copy_project "$GOLDEN_SOURCE" "$E2E_DIR/p$n"; done
+  start_formwatch "$E2E_DIR"
+  expect_eq "no rows at start" "" "$(rows)"
+
+  local expected_rows="" newline=$'\n'
+  for n in $(seq 1 10); do
+    type_into "$MONITOR" "$PATH_EDIT" "p$n"
+    click_control "$MONITOR" "$ADD"
+    expected_rows="p$n${expected_rows:+$newline$expected_rows}"
+    wait_until 10 eval '[ "$(rows)" == "$expected_rows" ]' || fatal "no row for p$n; rows: $(rows | tr '\n' ' ')"
+  done
+  expect_soon "ten projects taken by formgen" 10 eval 'log_lines | grep -c "^project .*/p[0-9]*/golden.vcproj uses "'
+  wait_for_generation "$E2E_DIR/p10" "the tenth project's headers generated"
+
+  type_into "$MONITOR" "$PATH_EDIT" "p11"
+  local lines_before
+  lines_before=$(log_line_count)
+  click_control "$MONITOR" "$ADD"
+  wait_for_window "$refused"
+  expect_eq "the message" \
+    "The project in \"p11\" was not added: 10 projects are monitored already, the most there can be." \
+    "$(probe text "$refused" 65535)"
+  screenshot eleventh_project_not_added
+  click_control "$refused" 1   # OK
+  wait_until 10 window_gone "$refused" || fail "the message box stays after a click on OK"
+  expect_eq "no row for the eleventh" "$expected_rows" "$(rows)"
+  expect_eq "the eleventh not handed to formgen" "$lines_before" "$(log_line_count)"
+  expect_eq "edit box keeps its text" "p11" "$(probe text "$MONITOR" "$PATH_EDIT")"
+
+  # One of the ten again: formgen holds it already, so it is no eleventh.
+  type_into "$MONITOR" "$PATH_EDIT" "p3"
+  click_control "$MONITOR" "$ADD"
+  expect_soon "a monitored project added again" "$(printf 'p3\n%s' "$expected_rows")" rows
+  expect_eq "no message box then" 1 "$(probe exists "$refused"; echo $?)"
+  e2e_end
+}
+
 # "Close" closes the form, as the close box does: the window is destroyed and the program
 # ends with 0.
 test_close_button_closes() {
