@@ -33,11 +33,16 @@ deadline_scale() {
 
 # start_virtual_display: starts Xvfb on a free display number and exports DISPLAY.
 # stop_virtual_display: stops it again (safe to call when none was started).
+# With -noreset: an X server resets itself whenever its last client disconnects, and a client
+# that connects during the reset may be turned away. A test polls the display with short-lived clients
+# (xdotool) while a program starts, so without it Wine's X11 driver now and then cannot open the
+# display: the program then has no window driver and ends without a window (Wine's explorer
+# fails as well), and under WINEDEBUG=-all it says nothing.
 XVFB_PID=""
 start_virtual_display() {
   local fd_file
   fd_file=$(mktemp)
-  Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$fd_file" 2>/dev/null &
+  Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$fd_file" 2>/dev/null &
   XVFB_PID=$!
   local i
   for i in $(seq 1 100); do
