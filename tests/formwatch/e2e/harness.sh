@@ -151,21 +151,44 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # --- programs and windows -------------------------------------------------------------------
 
 # start_program FOLDER EXE [ARGS...]: starts a Windows program under Wine in FOLDER;
-# E2E_PID is its process id (the Wine loader keeps the id of the process it starts).
+# E2E_PID is its process id (the Wine loader keeps the id of the process it starts). What it
+# prints goes to a file of its own, E2E_OUTPUT (NUMBER_EXE.txt in the work folder; the probes
+# write to wine_output.txt), so that a failure can say whether it printed anything.
+E2E_EXIT=""
 start_program() {
   local folder=$1
   shift
-  (cd "$folder" && exec wine "$@" >>"$E2E_DIR/wine_output.txt" 2>&1) &
+  E2E_PROGRAM=$(basename "$1")
+  E2E_OUTPUT="$E2E_DIR/$(( ${#E2E_STARTED_PIDS[@]} + 1 ))_$E2E_PROGRAM.txt"
+  (cd "$folder" && exec wine "$@" >"$E2E_OUTPUT" 2>&1) &
   E2E_PID=$!
   E2E_STARTED_PIDS+=("$E2E_PID")
+  E2E_EXIT=""
 }
 
 # True when the process E2E_PID has ended; its exit status is then in E2E_EXIT.
 program_ended() {
+  [ -z "$E2E_EXIT" ] || return 0
   if kill -0 "$E2E_PID" 2>/dev/null; then return 1; fi
   E2E_EXIT=0
   wait "$E2E_PID" || E2E_EXIT=$?
   return 0
+}
+
+# For a failure's message: whether the program last started still runs or with which status
+# it ended, and what it printed. (Called in the test's shell, which alone can wait for it.)
+report_program() {
+  if program_ended; then
+    echo "  $E2E_PROGRAM (process $E2E_PID) has ended with status $E2E_EXIT" >&2
+  else
+    echo "  $E2E_PROGRAM (process $E2E_PID) still runs" >&2
+  fi
+  if [ -s "$E2E_OUTPUT" ]; then
+    echo "  its output ends with:" >&2
+    tail -n 10 "$E2E_OUTPUT" | tr -d '\r' | sed 's/^/    /' >&2
+  else
+    echo "  it printed nothing" >&2
+  fi
 }
 
 # X window of a top-level window with exactly the given title (xdotool takes a regular
@@ -186,16 +209,18 @@ shown_windows() {
   done
 }
 
+# True when the window TITLE is shown or the program last started has ended (and will not
+# show it).
+shown_or_ended() { window_shown "$1" || program_ended; }
+
 # wait_for_window TITLE: waits until it is mapped; prints its geometry. When it is not, says
-# which windows there were and whether the programs started still run.
+# which windows there were and whether the program still runs or with which status it ended.
 wait_for_window() {
-  if ! wait_until 30 window_shown "$1"; then
+  wait_until 30 shown_or_ended "$1" || true
+  if ! window_shown "$1"; then
     echo "windows shown:" >&2
     shown_windows >&2
-    local pid
-    for pid in "${E2E_STARTED_PIDS[@]}"; do
-      if kill -0 "$pid" 2>/dev/null; then echo "  process $pid still runs" >&2; else echo "  process $pid has ended" >&2; fi
-    done
+    report_program
     fatal "window \"$1\" did not appear"
   fi
   local xid
