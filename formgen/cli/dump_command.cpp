@@ -48,12 +48,15 @@ std::string why_unreadable(const std::string& path) {
 // (with the form's class name), a dialog no form declares once with the form "".
 int dump_as_generated(const std::string& script_path, const std::string& folder, std::ostream& out,
                       std::ostream& err) {
+    const bool is_folder = fs::is_folder(folder);
+    // The headers are found as generation finds them: beside their includer, then in the folder.
     loaded_script script;
-    if (!load_script(generic_absolute(script_path), script)) {
+    if (!load_script(generic_absolute(script_path), script,
+                     is_folder ? std::vector<std::string>{generic_absolute(folder)} : std::vector<std::string>())) {
         err << script_path << ": error: " << why_unreadable(script_path) << '\n';
         return exit_failure;
     }
-    if (!fs::is_folder(folder)) {
+    if (!is_folder) {
         err << folder << ": error: " << (fs::exists(folder) ? "not a folder" : "no such folder") << '\n';
         return exit_failure;
     }

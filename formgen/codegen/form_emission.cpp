@@ -101,7 +101,12 @@ void append_resource_includes(text_buffer& out, const form_model& model) {
         append(out, "\n#include \"resource.h\"");
         return;
     }
-    for (const std::string& header : model.resource_includes) append(out, "\n#include \"", header, "\"");
+    for (const std::string& header : model.resource_includes) {
+        if (!header.empty() && header[0] == '<')
+            append(out, "\n#include ", header);
+        else
+            append(out, "\n#include \"", header, "\"");
+    }
 }
 
 void append_control_includes(text_buffer& out, const form_model& model) {

@@ -31,16 +31,25 @@ void add_controls(form_model& model, std::vector<control_entry> entries) {
     model.control_classes.assign(classes.begin(), classes.end());
 }
 
-// The headers the form includes, as paths from its folder; the script's "resource.h" (or
-// the name alone) when the script names none.
+// The headers the form includes, in the script's order: its own as paths from the form's
+// folder (the script's "resource.h", or the name alone, when it names none), those it names in
+// angle brackets as "<name>".
 std::vector<std::string> resource_includes(const loaded_script& script, const std::string& form_file) {
     const std::string form_folder = folder_of(form_file);
     std::vector<std::string> includes;
-    for (const script_header& header : script.headers)
+    bool own = false;
+    for (const script_header& header : script.headers) {
+        if (header.angled) {
+            includes.push_back("<" + header.written + ">");
+            continue;
+        }
+        own = true;
         includes.push_back(header.path.empty() ? header.written : relative_path(form_folder, header.spelled));
-    if (includes.empty()) {
+    }
+    if (!own) {
         const std::string fallback = folder_of(script.path) + "/resource.h";
-        includes.push_back(!find_ignoring_case(fallback).empty() ? relative_path(form_folder, fallback) : "resource.h");
+        includes.insert(includes.begin(), !find_ignoring_case(fallback).empty() ? relative_path(form_folder, fallback)
+                                                                                : std::string("resource.h"));
     }
     return includes;
 }

@@ -212,7 +212,7 @@ generation_report generate(const generation_request& request, generation_mode mo
     // its forms would be failed or taken from another script.
     std::vector<loaded_script> scripts(request.scripts.size());
     for (std::size_t i = 0; i < scripts.size(); ++i) {
-        if (!load_script(request.scripts[i], scripts[i])) {
+        if (!load_script(request.scripts[i], scripts[i], {request.project_folder})) {
             report.status = generation_status::script_unreadable;
             report.message_file = request.scripts[i];
             report.message = "cannot read the resource script";

@@ -127,7 +127,8 @@ constexpr int include_depth_limit = 100;
 
 class loader {
  public:
-    explicit loader(loaded_script& script) : script_(script) {}
+    loader(loaded_script& script, const std::vector<std::string>& include_folders)
+        : script_(script), include_folders_(include_folders) {}
 
     bool load_resource_file(const std::string& path, std::string& out, bool main, int depth = 0) {
         std::string text;
@@ -162,6 +163,10 @@ class loader {
                         include_from_script(path, line_number, name, out, depth);
                     } else if (is_resource_file(name)) {
                         script_.not_followed.push_back("<" + name + ">");
+                    } else if (is_header_file(name) && listed_headers_.insert("<" + path_key(name)).second) {
+                        // A header of a library or SDK, which the resource compiler finds on its
+                        // include path: not read, and passed on to the generated code as written.
+                        script_.headers.push_back(script_header{name, std::string(), name, true});
                     }
                 } else if (named_by_macro(line, name)) {
                     script_.not_followed.push_back(name);
@@ -200,7 +205,14 @@ class loader {
         if (is_platform_header(name)) return;
         // Found as Windows finds it: the case of the name as written does not matter.
         const std::string written_path = resolve_path(folder_of(spelling_of(includer)), name);
-        const std::string found_path = find_ignoring_case(written_path);
+        std::string found_path = find_ignoring_case(written_path);
+        std::string spelled_path = written_path;
+        if ((found_path.empty() || fs::is_folder(found_path)) && is_header_file(name) && !is_resource_file(name)) {
+            // Not beside the script: the resource compiler, run in the project's folder, finds a
+            // header there (and in the other folders it is given) too.
+            const std::string elsewhere = in_include_folders(name);
+            if (!elsewhere.empty()) found_path = spelled_path = elsewhere;
+        }
         const std::string& path = found_path.empty() ? written_path : found_path;
         const bool found = !found_path.empty() && !fs::is_folder(found_path);
         if (is_resource_file(name)) {
@@ -226,7 +238,7 @@ class loader {
         if (!is_header_file(name)) return;
         const std::string key = found ? path_key(path) : "?" + name;
         if (!listed_headers_.insert(key).second) return;
-        script_.headers.push_back(script_header{name, found ? path : std::string(), written_path});
+        script_.headers.push_back(script_header{name, found ? path : std::string(), spelled_path});
         if (found) {
             read_header(path, depth + 1);
         } else {
@@ -234,6 +246,16 @@ class loader {
             note_missing(path);
             script_.unresolved.push_back(unresolved_include{includer, line, name});
         }
+    }
+
+    // A header named `name` in one of the include folders, in their order; empty when none has it.
+    std::string in_include_folders(const std::string& name) const {
+        for (const std::string& folder : include_folders_) {
+            if (folder.empty()) continue;
+            const std::string found = locate_file(folder, name);
+            if (!found.empty() && !fs::is_folder(found)) return found;
+        }
+        return std::string();
     }
 
     void note_missing(const std::string& path) {
@@ -262,7 +284,8 @@ class loader {
                     script_.header_macros.emplace(name, value);
             } else if (read_include(line, name, quoted) && quoted && !is_platform_header(name) &&
                        is_header_file(name)) {
-                const std::string included = locate_file(folder_of(path), name);
+                std::string included = locate_file(folder_of(path), name);
+                if (included.empty() || fs::is_folder(included)) included = in_include_folders(name);
                 if (!included.empty() && !fs::is_folder(included)) {
                     read_header(included, depth + 1);
                 } else {
@@ -285,6 +308,7 @@ class loader {
     }
 
     loaded_script& script_;
+    const std::vector<std::string>& include_folders_;
     std::map<std::string, std::string> spelled_;
     std::set<std::string> seen_resource_files_;
     std::set<std::string> listed_headers_;
@@ -542,9 +566,13 @@ std::vector<std::string> components(const std::string& path) {
 }  // namespace
 
 bool load_script(const std::string& path, loaded_script& script) {
+    return load_script(path, script, std::vector<std::string>());
+}
+
+bool load_script(const std::string& path, loaded_script& script, const std::vector<std::string>& include_folders) {
     script = loaded_script();
     script.path = path;
-    loader reader(script);
+    loader reader(script, include_folders);
     std::string text;
     if (!reader.load_resource_file(path, text, true)) return false;
     script.text = std::move(text);

@@ -24,6 +24,9 @@ struct script_header {
     std::string written;   // as the include line names it, backslashes made slashes
     std::string path;      // the file, generic absolute; empty when it was not found
     std::string spelled;   // its path as the include lines spell it (the case as written)
+    // Named in angle brackets (<sdk_ids.h>): found by the compiler on its include path, and
+    // not read here.
+    bool angled = false;
 };
 
 // A quoted #include whose file is not there (looked up without regard to case).
@@ -63,6 +66,9 @@ struct loaded_script {
 // False when the main script cannot be read. Included files that are not there are left out;
 // those that are there but cannot be read are left out and listed in `unreadable`.
 bool load_script(const std::string& path, loaded_script& script);
+// The same, with folders where a quoted header that is not beside the file including it is
+// looked for next, in order (the project's folder, where the resource compiler runs).
+bool load_script(const std::string& path, loaded_script& script, const std::vector<std::string>& include_folders);
 
 // Where an identifier is defined, as far as the generated code is concerned.
 enum class symbol_place { header, script_only, nowhere };

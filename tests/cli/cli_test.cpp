@@ -513,6 +513,8 @@ TEST(cli_generate, writes_every_layout_as_its_project_declares_it) {
         {"languages", "", 0, {"resource script @/lang/de/app_de.rc\n"}},
         {"mis_cased_include", "app.vcproj", 0, {"4 written"}},
         {"vendored", "", 0, {"2 written, 0 unchanged, 0 failed"}},
+        // Every header is where the resource compiler finds it: no warning.
+        {"include_path", "app.vcxproj", 0, {"resource script @/res/app.rc\n4 written, 0 unchanged, 0 failed\n"}},
     };
     for (const auto& row : layouts) {
         SCOPED_TRACE(row.layout);

@@ -23,11 +23,12 @@ struct built {
     std::string problem;
 };
 
-// Loads `script_file` of the folder and builds the form of `form_file` over `dialog_id`.
+// Loads `script_file` of the folder (headers looked for in the folder too, as the project's)
+// and builds the form of `form_file` over `dialog_id`.
 built build(const scratch_folder& folder, const std::string& script_file, const std::string& form_file,
             const std::string& dialog_id, const event_table& events = {{"button", {"clicked", "focus"}}}) {
     loaded_script script;
-    EXPECT_TRUE(load_script(folder.path() + "/" + script_file, script));
+    EXPECT_TRUE(load_script(folder.path() + "/" + script_file, script, {folder.path()}));
     const resource_index index = parse_resource_text(script.text);
     const form_source source{folder.path() + "/" + form_file, folder.path() + "/" + form_file + ".hpp", dialog_id,
                              std::string()};
@@ -237,6 +238,65 @@ TEST(form_model_includes, a_dialog_named_by_a_platform_header_the_script_include
     ASSERT_TRUE(without.ok) << without.problem;
     EXPECT_TRUE(without.model.dialog_named_by_string);
     EXPECT_EQ(without.model.resource_includes, (std::vector<std::string>{"resource.h"}));
+}
+
+}  // namespace
+}  // namespace formgen
+
+namespace formgen {
+namespace {
+
+// The resource compiler runs in the project's folder and finds a header there that is not
+// beside the script including it, and finds a library's header named in angle brackets on its
+// include path. The form sees what it sees: the header from the project's folder is read (its
+// identifiers are numbers, a dialog it does not define is named by a string) and included by
+// its path; the library's header is included as written, in the script's order, and its
+// identifiers are taken as the compiler will find them.
+TEST(form_model_includes, headers_the_resource_compiler_finds_elsewhere) {
+    const std::string dialogs =
+        "IDD_MAIN DIALOG 0, 0, 100, 40\nBEGIN\n  PUSHBUTTON \"a\", IDC_OWN, 1, 1, 10, 10\n"
+        "  PUSHBUTTON \"b\", IDC_SDK, 1, 1, 10, 10\nEND\n"
+        "Options DIALOG 0, 0, 100, 40\nBEGIN\n  DEFPUSHBUTTON \"OK\", IDOK, 1, 1, 10, 10\nEND\n";
+    const struct {
+        const char* name;
+        const char* includes;                   // of res/app.rc
+        bool ids_h_at_root;                     // ids.h in the project's folder, else nowhere
+        std::vector<std::string> form_includes;  // of res/main_form_resource.h
+        bool options_by_string;
+        bool main_by_string;
+    } cases[] = {
+        {"project_folder_header", "#include \"ids.h\"\n", true, {"../ids.h"}, true, false},
+        {"library_header_first", "#include <sdk/ids_sdk.h>\n#include \"ids.h\"\n", true,
+         {"<sdk/ids_sdk.h>", "../ids.h"}, true, false},
+        // No header of its own: resource.h by name first, as for any such script.
+        {"library_header_alone", "#include <sdk/ids_sdk.h>\n", false, {"resource.h", "<sdk/ids_sdk.h>"}, true, true},
+        // Not in the project at all: it may define Options, so the name stays an identifier.
+        {"header_nowhere", "#include \"ids.h\"\n", false, {"ids.h"}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scratch_folder folder(std::string("form_model_elsewhere_") + c.name);
+        folder.write("res/app.rc", std::string(c.includes) + dialogs);
+        if (c.ids_h_at_root) folder.write("ids.h", "#define IDD_MAIN 100\n#define IDC_OWN 1001\n");
+        const built main = build(folder, "res/app.rc", "res/main_form_resource.h", "IDD_MAIN");
+        const built options = build(folder, "res/app.rc", "res/options_form_resource.h", "Options");
+        ASSERT_TRUE(options.ok) << options.problem;
+        EXPECT_EQ(options.model.dialog_named_by_string, c.options_by_string);
+        EXPECT_EQ(options.model.resource_includes, c.form_includes);
+        if (c.form_includes == std::vector<std::string>{"ids.h"}) {
+            // A header missing: the identifiers it may define are refused, not guessed.
+            EXPECT_FALSE(main.ok);
+            EXPECT_NE(main.problem.find("the value of the control identifier IDC_OWN is unknown, as"), std::string::npos)
+                << main.problem;
+            continue;
+        }
+        ASSERT_TRUE(main.ok) << main.problem;
+        EXPECT_EQ(main.model.resource_includes, c.form_includes);
+        EXPECT_EQ(main.model.dialog_named_by_string, c.main_by_string);
+        EXPECT_EQ(members_of(main.model), (std::vector<std::string>{"own=IDC_OWN", "sdk=IDC_SDK"}));
+        const std::string first = c.form_includes[0][0] == '<' ? c.form_includes[0] : "\"" + c.form_includes[0] + "\"";
+        EXPECT_EQ(emit_form_header("$resource_includes$", main.model, {}).rfind("\n#include " + first, 0), 0u);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The forms generated for the real-shaped project (real_shaped/: dialogs in included .rc, .rc2
-// and .dlg files, forms in subfolders, a dialog named by a string, identifiers worth -1 and
+// and .dlg files, forms in subfolders, dialogs named by a string (one in a file whose header
+// lies in the project's folder, not beside it), identifiers of a library header the script
+// includes in angle brackets from outside the project, identifiers worth -1 and
 // 0xFFFF, members named like handlers and Windows macros, form files named like control
 // classes, like a macro of the script's header or not as identifiers, 96 controls, braces, NOT
 // styles, every statement kind) are made from the dialogs windres compiled, under Wine: every
@@ -55,7 +57,7 @@ const std::map<std::string, std::size_t> expected_members = {
     {"about", 3},     {"empty", 0},   {"edit_form", 4}, {"button_form", 5}, {"new_form", 2},
     {"form_2nd", 1},  {"statics", 2}, {"handlers", 6},  {"big", 96},        {"blocks", 38},
     {"page1", 2},     {"page2", 1},   {"extra", 1},       {"edit2", 4},     {"icon", 1},
-    {"IDD_ABOUTBOX_form", 2},
+    {"IDD_ABOUTBOX_form", 2},  {"options", 2},
 };
 
 class real_shaped_form : public testing::TestWithParam<form_probe> {};

@@ -1,6 +1,7 @@
 // formgen.dll on projects of the layouts real projects have (tests/project/layouts): the
 // scripts the project file lists, wherever they lie; a script included by another; a backup
-// and a vendored copy left alone; language variants; includes in another case. The monitor
+// and a vendored copy left alone; language variants; includes in another case; headers found
+// in the project's folder and on the include path, as the resource compiler finds them. The monitor
 // writes what formgen-cli writes (expected/, CR aside), logs what it uses and what fails, and
 // watches every script and include of the project.
 #include "formgen/monitor/exports.hpp"
@@ -103,6 +104,7 @@ TEST(monitor_project_layouts, every_layout_gets_the_forms_its_project_declares_a
          {"project @/app.vcxproj uses @/app.rc", "project @/app.vcxproj uses @/lang/de/app_de.rc"}, {}, 0},
         {"mis_cased_include", "app.vcproj", {"project @/app.vcproj uses @/app.rc"}, {}, 0},
         {"vendored", "app.vcxproj", {"project @/app.vcxproj uses @/app.rc"}, {}, 0},
+        {"include_path", "app.vcxproj", {"project @/app.vcxproj uses @/res/app.rc"}, {}, 0},
     };
     const std::string root = fresh_scratch_folder("layouts");
     for (const layout_row& row : rows) {
