@@ -43,6 +43,11 @@ std::string generic_path(const std::string& path, bool doubled_as_one = false);
 // Modification time as 100 ns units since 1601-01-01 UTC (Windows FILETIME); false when absent.
 bool modification_time(const std::string& path, std::int64_t& file_time);
 
+// The size in bytes of a regular file, as the folder reports it (without opening the file; a
+// symbolic link counts as the file it points to); false when absent, not a plain file, or
+// the size cannot be told without opening it.
+bool file_size(const std::string& path, std::uint64_t& size);
+
 // Reads the whole file as bytes. False when it cannot be opened or read, and for anything but
 // a regular file (a pipe or a device would block or never end).
 bool read_file_bytes(const std::string& path, std::string& bytes);

@@ -221,6 +221,13 @@ bool modification_time(const std::string& path, std::int64_t& file_time) {
 }
 
 
+bool file_size(const std::string& path, std::uint64_t& size) {
+    struct stat info;
+    if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    size = static_cast<std::uint64_t>(info.st_size);
+    return true;
+}
+
 replace_error replaceable(const std::string& path) {
     if (path.empty()) return replace_error::cannot_write;
     struct stat info;

@@ -383,16 +383,36 @@ bool modification_time(const std::string& path, std::int64_t& file_time) {
     return true;
 }
 
+bool file_size(const std::string& path, std::uint64_t& size) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (path.empty() || !GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return false;
+    // A folder, a device; a link on Windows (whose own size is reported, not its file's).
+    if (data.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
+        return false;
+    size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    return true;
+}
+
 
 namespace {
 
 // The path of the file an open handle reaches, through any symbolic link on the way, in the
 // form the ANSI functions take ("C:\\p\\x.h", a UNC path for a share); empty when unknown.
 std::string final_path_of(HANDLE file) {
-    char buffer[MAX_PATH * 2];
-    const DWORD size = GetFinalPathNameByHandleA(file, buffer, sizeof buffer, FILE_NAME_NORMALIZED);
-    if (size == 0 || size >= sizeof buffer) return std::string();
-    std::string path(buffer, size);
+    // The wide function, with room enough for any path: the ANSI one asks the wide one twice,
+    // once for the length (under Wine, each a round trip to its server).
+    std::vector<wchar_t> wide(32 * 1024);
+    const DWORD wide_size =
+        GetFinalPathNameByHandleW(file, wide.data(), static_cast<DWORD>(wide.size()), FILE_NAME_NORMALIZED);
+    if (wide_size == 0 || wide_size >= wide.size()) return std::string();
+    // A name the process code page cannot hold is no path the ANSI functions take.
+    BOOL lossy = FALSE;
+    const int size = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide_size), nullptr, 0, nullptr, &lossy);
+    if (size <= 0 || lossy) return std::string();
+    std::string path(static_cast<std::size_t>(size), '\0');
+    if (WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide_size), &path[0], size, nullptr, &lossy) != size ||
+        lossy)
+        return std::string();
     if (path.compare(0, 8, "\\\\?\\UNC\\") == 0) return "\\" + path.substr(7);
     if (path.compare(0, 4, "\\\\?\\") == 0) return path.substr(4);
     return path;

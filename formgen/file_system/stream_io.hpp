@@ -43,6 +43,29 @@ inline const char* find_byte(const char* from, const char* to, char c) {
 #endif
 }
 
+// Whether the `size` bytes at `a` and `b` are the same: the C library's memcmp where it is
+// fast; on Windows, whose msvcrt.dll (and Wine's) compares one byte at a time, eight a step.
+inline bool same_bytes(const char* a, const char* b, std::size_t size) {
+#ifdef _WIN32
+    while (size >= 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a, sizeof x);
+        std::memcpy(&y, b, sizeof y);
+        if (x != y) return false;
+        a += 8;
+        b += 8;
+        size -= 8;
+    }
+    while (size > 0) {
+        if (*a++ != *b++) return false;
+        --size;
+    }
+    return true;
+#else
+    return size == 0 || std::memcmp(a, b, size) == 0;
+#endif
+}
+
 // Calls `write(data, size)` with `bytes` as they go to a file: as they are, or with each LF
 // as CR LF, converted through a buffer of fixed size (no copy of the whole text) in one pass,
 // eight bytes a step where they hold no LF. Stops at the first write that returns false.

@@ -61,7 +61,7 @@ class text_comparison {
         while (from < end) {
             const char* const cr = detail::find_byte(from, end, '\r');
             const std::size_t run = static_cast<std::size_t>(cr - from);
-            if (run > text_.size() - at_ || std::memcmp(from, text_.data() + at_, run) != 0) return false;
+            if (run > text_.size() - at_ || !detail::same_bytes(from, text_.data() + at_, run)) return false;
             at_ += run;
             if (cr == end) break;
             if (cr + 1 == end) {
@@ -113,6 +113,12 @@ bool read_text(const std::string& path, std::string& text) {
 }
 
 bool text_equals(const std::string& path, std::string_view text) {
+    // Read as read_text reads it, a file's text is at most half as long again as its bytes (only
+    // UTF-16 grows, two bytes to at most three; CR LF becomes LF, UTF-8 shrinks to a legacy
+    // code page): a file too short for the text differs, which the folder tells without
+    // opening it.
+    std::uint64_t size = 0;
+    if (fs::file_size(path, size) && size + size / 2 < text.size()) return false;
     detail::file_reader file(path);
     if (!file.is_open()) return false;
     char buffer[32 * 1024];

@@ -243,7 +243,11 @@ TEST_F(file_system, read_text_skips_marks_converts_utf16_and_line_ends) {
 #ifndef _WIN32
         {"UTF-16 LE to UTF-8", "\xFF\xFE" "\xE9\0\x3D\xD8\x00\xDE"s, "\xC3\xA9\xF0\x9F\x98\x80"},
         {"unpaired surrogate", "\xFE\xFF" "\xD8\x3D\0A"s, "\xEF\xBF\xBD" "A"},
+        // Read as text, the file is longer than its bytes: a size check alone must not find it different.
+        {"UTF-16 grows to UTF-8", "\xFF\xFE" "\x2D\x4E\x2D\x4E\x2D\x4E\x2D\x4E\x2D\x4E\x2D\x4E"s,
+         "\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD\xE4\xB8\xAD"},
 #endif
+        {"empty", "", ""},
     };
     // text_equals reads in pieces of 32 KiB: a CR LF or a lone CR on either side of a piece's end.
     const std::string run(32 * 1024 - 1, 'x');
@@ -267,6 +271,8 @@ TEST_F(file_system, read_text_skips_marks_converts_utf16_and_line_ends) {
             // The file compared with a text: equal to what read_text gives, and to nothing else.
             EXPECT_TRUE(fs::text_equals(path("t.rc"), c.text)) << c.what;
             EXPECT_FALSE(fs::text_equals(path("t.rc"), c.text + "\n")) << c.what;
+            // A text far longer than the file (told by its size alone).
+            EXPECT_FALSE(fs::text_equals(path("t.rc"), c.text + std::string(c.bytes.size() * 2 + 1, 'x'))) << c.what;
             if (!c.text.empty()) {
                 EXPECT_FALSE(fs::text_equals(path("t.rc"), c.text.substr(0, c.text.size() - 1))) << c.what;
                 std::string changed = c.text;
