@@ -56,7 +56,17 @@ inline void copy_piece(char* to, const char* from, std::size_t size) {
         to[0] = from[0];
         to[size / 2] = from[size / 2];
         to[size - 1] = from[size - 1];
-    } else if (size > 16) {
+    } else if (size > 16 && size <= 64) {
+        // A type name or a line's literal: words, the last one overlapping the one before.
+        std::uint64_t word;
+        std::size_t at = 0;
+        for (; at + 8 < size; at += 8) {
+            std::memcpy(&word, from + at, 8);
+            std::memcpy(to + at, &word, 8);
+        }
+        std::memcpy(&word, from + size - 8, 8);
+        std::memcpy(to + size - 8, &word, 8);
+    } else if (size > 64) {
         std::memcpy(to, from, size);
     }
 }

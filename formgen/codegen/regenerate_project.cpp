@@ -8,6 +8,7 @@
 #include "formgen/project/project_model.hpp"
 #include "formgen/project/script_files.hpp"
 #include "formgen/file_system/file_system.hpp"
+#include "formgen/file_system/stream_io.hpp"
 #include "formgen/rc_script/script_dialogs.hpp"
 
 #include <algorithm>
@@ -117,7 +118,9 @@ void update_form(const form_source& source, std::string_view header, std::string
     std::vector<fs::file_replacement> changes;
     for (int i = 0; i < 2; ++i) {
         // The form file as the search for forms read it; the companion, compared as it is read.
-        differs[i] = i == 0 ? source.form_text != *texts[i] : !fs::text_equals(*paths[i], *texts[i]);
+        differs[i] = i == 0 ? source.form_text.size() != texts[i]->size() ||
+                                  !fs::detail::same_bytes(source.form_text.data(), texts[i]->data(), texts[i]->size())
+                            : !fs::text_equals(*paths[i], *texts[i]);
         if (differs[i] && mode == generation_mode::write) changes.push_back({*paths[i], *texts[i]});
     }
     // A folder about to be written gets rid of the temporaries that runs killed while they

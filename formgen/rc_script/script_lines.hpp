@@ -125,10 +125,7 @@ public:
         // Slashes and braces are rare: the next one of each in the whole text, searched again
         // only once the lines have passed it, tells which lines hold one.
         const char* const end = text.data() + text.size();
-        const auto next = [end](const char* from, char c) {
-            const void* found = from == end ? nullptr : std::memchr(from, c, static_cast<std::size_t>(end - from));
-            return found ? static_cast<const char*>(found) : end;
-        };
+        const auto next = [end](const char* from, char c) { return views::find_char(from, end, c); };
         const char* slash = next(text.data(), '/');
         const char* open = next(text.data(), '{');
         const char* close = next(text.data(), '}');

@@ -3,6 +3,7 @@
 // they look at the script text where it lies instead of copying lines out of it.
 #include "formgen/rc_script/char_classes.hpp"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -31,14 +32,38 @@ inline bool holds(std::string_view text, char c) {
     return !text.empty() && std::memchr(text.data(), c, text.size()) != nullptr;
 }
 
+// The first `c` in [from, to), or `to`. The C library's memchr where it is fast; on Windows,
+// whose msvcrt.dll (and Wine's) looks at one byte at a time, eight bytes a step.
+inline const char* find_char(const char* from, const char* to, char c) {
+#ifdef _WIN32
+    const std::uint64_t ones = 0x0101010101010101ull;
+    const std::uint64_t pattern = ones * static_cast<unsigned char>(c);
+    while (to - from >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, from, sizeof word);
+        const std::uint64_t x = word ^ pattern;   // a zero byte where `c` is
+        if (((x - ones) & ~x & (ones << 7)) != 0) break;
+        from += 8;
+    }
+    while (from < to && *from != c) ++from;
+    return from;
+#else
+    if (from == to) return to;
+    const void* found = std::memchr(from, c, static_cast<std::size_t>(to - from));
+    return found ? static_cast<const char*>(found) : to;
+#endif
+}
+
 // Calls `each` for every line of `text` as getline does: a final line feed ends the last
 // line and does not start another.
 template <class Function>
 void for_each_line(std::string_view text, Function each) {
-    while (!text.empty()) {
-        const std::size_t feed = text.find('\n');
-        each(text.substr(0, feed));
-        text.remove_prefix(feed == std::string_view::npos ? text.size() : feed + 1);
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end) {
+        const char* const feed = find_char(at, end, '\n');
+        each(std::string_view(at, static_cast<std::size_t>(feed - at)));
+        at = feed == end ? end : feed + 1;
     }
 }
 
