@@ -7,7 +7,10 @@
 //     runs until the last form file that the generation writes has its new time. Every change
 //     adds a control to every dialog, so every form file is rewritten. Median and 99th
 //     percentile over --changes changes (default 60) per project; the time includes the wait
-//     for the worker's next poll (0 to 350 ms).
+//     for the worker's next poll (0 to 350 ms). Beside the 5 MB project's p99: poll + 1.5 x
+//     the native generation, when --native-generation-ms gives it (bench/monitor/latency.sh).
+//     Then ten such projects saved at once, --ten-changes times (default 10): each project's
+//     latency, beside one project's. --latency-only stops there.
 //  3. Idle cost: ten active slots whose scripts do not change; the process's CPU time (user
 //     and kernel) over --idle-seconds (default 60), given per minute. Finer, and beside a peer
 //     program whose ten threads only sleep 350 ms: bench/monitor/idle_cost.sh, which runs this
@@ -347,6 +350,66 @@ summary latency(const bench_project& project, int changes, int& failures, summar
     return summarise(times);
 }
 
+// Ten projects saved at once: every script gets its new text in one sweep, and each project's
+// clock runs from its own save until its last form file has its new time. One figure per
+// project and change.
+summary latency_of_ten(const std::vector<bench_project>& projects, int changes, int& failures) {
+    for (const bench_project& project : projects) add_path_to_monitor(project.project_file.c_str());
+    std::vector<double> times;
+    failures = 0;
+    for (const bench_project& project : projects)
+        write_file(project.script, with_button_in_every_dialog(project.original_script, "IDC_LATENCY_0"));
+    for (const bench_project& project : projects)
+        for (int settle = 0; settle < 2400 && !all_declare(project, "latency_0"); ++settle) Sleep(50);
+    const std::size_t count = projects.size();
+    for (int change = 1; change <= changes; ++change) {
+        std::vector<std::string> last(count);
+        std::vector<std::int64_t> before(count);
+        for (std::size_t p = 0; p < count; ++p) {
+            last[p] = last_written(projects[p]);
+            before[p] = modification_time(last[p]);
+        }
+        const std::string button = "IDC_LATENCY_" + std::to_string(change);
+        std::vector<std::string> texts(count);
+        for (std::size_t p = 0; p < count; ++p) texts[p] = with_button_in_every_dialog(projects[p].original_script, button);
+        std::vector<double> saved_at(count), seen_at(count, -1);
+        for (std::size_t p = 0; p < count; ++p) {
+            write_file(projects[p].script, texts[p]);
+            saved_at[p] = now_ms();
+        }
+        const double start = now_ms();
+        for (std::size_t waiting = count; waiting > 0 && now_ms() - start < 120000;) {
+            waiting = 0;
+            for (std::size_t p = 0; p < count; ++p) {
+                if (seen_at[p] >= 0) continue;
+                if (modification_time(last[p]) != before[p])
+                    seen_at[p] = now_ms();
+                else
+                    ++waiting;
+            }
+            if (waiting > 0) Sleep(1);
+        }
+        for (std::size_t p = 0; p < count; ++p) {
+            if (seen_at[p] < 0) {
+                std::printf("   change %d: %s not rewritten within 120 s\n", change, last[p].c_str());
+                ++failures;
+                continue;
+            }
+            times.push_back(seen_at[p] - saved_at[p]);
+        }
+        // Not timed: every form header of every project holds the new control.
+        for (const bench_project& project : projects) {
+            if (!all_declare(project, "latency_" + std::to_string(change))) {
+                std::printf("   change %d: a form header of %s lacks the new control\n", change, project.folder.c_str());
+                ++failures;
+            }
+        }
+        Sleep(static_cast<DWORD>(137 * change % static_cast<int>(poll_interval_ms)));
+    }
+    for (const bench_project& project : projects) del_path_to_monitor(project.project_file.c_str(), project.folder.c_str());
+    return summarise(times);
+}
+
 double process_cpu_seconds() {
     FILETIME created, exited, kernel, user;
     GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
@@ -487,9 +550,12 @@ void blocked_then_idle(const std::string& root, int blocked_seconds, int idle_se
 
 int main(int argc, char** argv) {
     int changes = 60;
+    int ten_changes = 10;
     int idle_seconds = 60;
     int blocked_seconds = 20;
+    double native_generation_ms = 0;   // formgen-cli generate natively on the same project (latency.sh)
     bool idle_only = false;
+    bool latency_only = false;
     for (int i = 1; i < argc; ++i) {
         const bool has_value = i + 1 < argc;
         if (has_value && std::strcmp(argv[i], "--sleeping-threads") == 0) {
@@ -500,6 +566,12 @@ int main(int argc, char** argv) {
                         layout);
         } else if (std::strcmp(argv[i], "--idle-only") == 0) {
             idle_only = true;
+        } else if (std::strcmp(argv[i], "--latency-only") == 0) {
+            latency_only = true;
+        } else if (has_value && std::strcmp(argv[i], "--ten-changes") == 0) {
+            ten_changes = std::max(1, std::atoi(argv[++i]));
+        } else if (has_value && std::strcmp(argv[i], "--native-generation-ms") == 0) {
+            native_generation_ms = std::atof(argv[++i]);
         } else if (has_value && std::strcmp(argv[i], "--changes") == 0) {
             changes = std::max(1, std::atoi(argv[++i]));
         } else if (has_value && std::strcmp(argv[i], "--idle-seconds") == 0) {
@@ -507,7 +579,8 @@ int main(int argc, char** argv) {
         } else if (has_value && std::strcmp(argv[i], "--blocked-seconds") == 0) {
             blocked_seconds = std::max(1, std::atoi(argv[++i]));
         } else {
-            std::fprintf(stderr, "usage: monitor_bench [--changes N] [--idle-seconds S] [--blocked-seconds S] [--idle-only]\n");
+            std::fprintf(stderr, "usage: monitor_bench [--changes N] [--ten-changes N] [--native-generation-ms MS] "
+                                 "[--idle-seconds S] [--blocked-seconds S] [--idle-only | --latency-only]\n");
             return 2;
         }
     }
@@ -551,7 +624,27 @@ int main(int argc, char** argv) {
     print_summary("   CPU time of the process per change", cpu, static_cast<std::size_t>(changes - failures));
     std::printf("   target p99 <= poll + generation + 20 = %.1f ms; failures: %d\n",
                 poll_interval_ms + big_generation.median + 20, failures);
+    if (native_generation_ms > 0)
+        std::printf("   goal p99 <= poll + 1.5 x native generation = %.0f + 1.5 x %.1f = %.1f ms: p99 is %.2f x that\n",
+                    poll_interval_ms, native_generation_ms, poll_interval_ms + 1.5 * native_generation_ms,
+                    big_latency.p99 / (poll_interval_ms + 1.5 * native_generation_ms));
+    else
+        std::printf("   goal p99 <= poll + 1.5 x native generation: no native figure given (bench/monitor/latency.sh)\n");
     std::printf("   load average after: %s\n", load_average().c_str());
+    del_path_to_monitor(example.project_file.c_str(), example.folder.c_str());
+    del_path_to_monitor(big.project_file.c_str(), big.folder.c_str());
+
+    std::printf("\n-- ten such projects saved at once: each project's save -> its last form file rewritten\n");
+    std::vector<bench_project> ten;
+    for (int p = 0; p < 10; ++p) ten.push_back(big_project(root + "/ten_" + std::to_string(p), 200, 5 * 1024 * 1024));
+    std::printf("   load average before: %s\n", load_average().c_str());
+    const summary ten_latency = latency_of_ten(ten, ten_changes, failures);
+    print_summary("ten 5 MB projects, each", ten_latency, static_cast<std::size_t>(ten_changes * 10 - failures));
+    std::printf("   against one: median %.2f x, p99 %.2f x (goal: within 1.5 x one); failures: %d\n",
+                ten_latency.median / big_latency.median, ten_latency.p99 / big_latency.p99, failures);
+    std::printf("   load average after: %s\n", load_average().c_str());
+    for (const bench_project& project : ten) delete_tree(project.folder);
+    if (latency_only) return 0;
 
     blocked_then_idle(root, blocked_seconds, idle_seconds);
     return 0;
