@@ -97,6 +97,7 @@ const char* what_is_wrong(fs::replace_error error) {
     case fs::replace_error::read_only: return "read-only";
     case fs::replace_error::in_use: return "in use by another program";
     case fs::replace_error::not_a_file: return "not a file";
+    case fs::replace_error::disk_full: return "cannot be written: the disk is full";
     case fs::replace_error::none:
     case fs::replace_error::cannot_write: break;
     }
@@ -132,8 +133,11 @@ void update_form(const form_source& source, std::string_view header, std::string
     fs::replace_failure failure;
     if (!changes.empty() && !fs::write_texts(changes, failure)) {
         const std::string wrong = what_is_wrong(failure.error);
-        const std::string because = ", as " + last_component(failure.path) + " is " +
-                                    (wrong == "cannot be written" ? "not writable" : wrong);
+        const std::string because =
+            failure.error == fs::replace_error::disk_full
+                ? std::string(", as the disk is full")
+                : ", as " + last_component(failure.path) + " is " +
+                      (wrong == "cannot be written" ? "not writable" : wrong);
         fail(report, failure.path, wrong);
         for (const std::string* path : paths) {
             const auto kept = std::find_if(failure.kept.begin(), failure.kept.end(),

@@ -67,6 +67,7 @@ enum class replace_error {
     read_only,      // the read-only attribute (Windows) or no write permission for anyone
     in_use,         // another program holds the file open and does not share it
     not_a_file,     // a folder, a device, a pipe
+    disk_full,      // no room on the disk (or over the quota) for the new text
     cannot_write    // anything else: the folder is read-only, the path is too long, ...
 };
 

@@ -84,11 +84,18 @@ bool write_temporary(const std::string& target, std::string_view bytes, bool crl
     handle = create_temporary(target, temporary);
     if (handle < 0) return false;
     if (write_all(handle, bytes, crlf) && (!times || ::futimens(handle, times) == 0)) return true;
+    const int error = errno;   // for the caller: why it failed, not what the clean-up did
     ::close(handle);
     handle = -1;
     ::unlink(temporary.c_str());
     temporary.clear();
+    errno = error;
     return false;
+}
+
+// Why a temporary could not be made or written, from the errno it left.
+replace_error error_of_failed_write(int error) {
+    return error == ENOSPC || error == EDQUOT ? replace_error::disk_full : replace_error::cannot_write;
 }
 
 // The old bytes and times of a target about to be replaced.
@@ -288,8 +295,9 @@ bool replace_files(const std::vector<file_replacement>& requested, replace_failu
     };
     for (std::size_t i = 0; i < count; ++i) {
         if (!write_temporary(files[i].path, files[i].bytes, files[i].crlf, temporaries[i], handles[i])) {
+            const replace_error error = error_of_failed_write(errno);
             remove_leftovers();
-            return fail(i, replace_error::cannot_write);
+            return fail(i, error);
         }
     }
     // The targets replaced so far get their old bytes and times back through a temporary of

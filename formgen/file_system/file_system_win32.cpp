@@ -236,11 +236,19 @@ bool open_temporary(const std::string& target, std::string_view bytes, bool crlf
     handle = create_temporary(folder_of(target), temporary);
     if (handle == INVALID_HANDLE_VALUE) return false;
     if (write_all(handle, bytes, crlf)) return true;
+    const DWORD error = GetLastError();   // for the caller: why it failed, not what the clean-up did
     CloseHandle(handle);
     handle = INVALID_HANDLE_VALUE;
     DeleteFileA(temporary.c_str());
     temporary.clear();
+    SetLastError(error);
     return false;
+}
+
+// Why a temporary could not be made or written, from the last error it left.
+replace_error error_of_failed_write(DWORD error) {
+    return error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL ? replace_error::disk_full
+                                                                         : replace_error::cannot_write;
 }
 
 // The open temporary renamed over `target` through its own handle: one request to the file
@@ -564,8 +572,9 @@ bool replace_files(const std::vector<file_replacement>& requested, replace_failu
     };
     for (std::size_t i = 0; i < count; ++i) {
         if (!open_temporary(files[i].path, files[i].bytes, files[i].crlf, temporaries[i], handles[i])) {
+            const replace_error error = error_of_failed_write(GetLastError());
             remove_leftovers();
-            return fail(i, replace_error::cannot_write);
+            return fail(i, error);
         }
     }
     // The targets replaced so far get their old bytes back through a temporary of their own,
