@@ -1,6 +1,5 @@
 #include "orvo/core/startup.hpp"
 
-#include "orvo/controls/control_creator.hpp"
 #include "orvo/controls/event_tables.hpp"
 #include "orvo/core/common_controls.hpp"
 #include "orvo/core/hooks.hpp"
@@ -27,7 +26,6 @@ struct library_startup {
     // The event messages first: the tables key the menu event by menu_message.
     register_event_messages();
     build_event_tables();
-    ctrl::register_control_creator();
     active_window.getter = &get_active_window;
     focus_window.getter = &get_focus_window;
     register_creation_message();

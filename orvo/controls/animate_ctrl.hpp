@@ -18,6 +18,8 @@ struct animate_ctrl : control_base, handle_events::animate_ctrl {
   std::shared_ptr<impl> impl_ptr;
 
   animate_ctrl();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~animate_ctrl() override;
 };
 

@@ -1,5 +1,7 @@
 #include "orvo/controls/button.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 namespace orvo {
 namespace ctrl {
 
@@ -34,5 +36,31 @@ button::button() : impl_ptr(std::make_shared<impl>(this)) {
 
 button::~button() = default;
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::button::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void button::link_class() {}
+
+namespace {
+
+// The button's part of the event tables: the kind, its notifications, their bindings and default handlers.
+void tables(orvo::detail::table_builder& b) {
+  namespace he = handle_events;
+  kind_entry& k = b.kind<button>();
+  b.notifications<he::button::ev::clicked>(k, {BN_CLICKED});
+  b.notifications<he::button::ev::focus>(k, {BN_SETFOCUS, BN_KILLFOCUS});
+  b.bind<button>(k, &he::button::on_clicked);
+  b.bind<button>(k, &he::button::on_focus);
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"button", nullptr, &orvo::detail::make_control<button>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::button::link_class() { ctrl::button::link_class(); }
 }  // namespace orvo

@@ -21,6 +21,8 @@ struct button : control_base, handle_events::button {
   std::shared_ptr<impl> impl_ptr;
 
   button();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~button() override;
 };
 

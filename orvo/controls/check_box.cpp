@@ -1,5 +1,7 @@
 #include "orvo/controls/check_box.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 namespace orvo {
 namespace ctrl {
 
@@ -29,5 +31,34 @@ check_box::check_box() : impl_ptr(std::make_shared<impl>(this)) {
 
 check_box::~check_box() = default;
 
+// Called where a program names the class (wnd_cast) or its events (add_handler): the call
+// links this file, and with it the registration below.
+void check_box::link_class() {}
+
+namespace {
+
+// The "button" windows this class takes: the style of a check box (two- or three-state, automatic or not).
+bool takes_style(LONG style) {
+  switch (style & 0xF) {
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The check_box's part of the event tables: the kind (its events are those of the classes it derives from).
+void tables(orvo::detail::table_builder& b) {
+  b.kind<check_box>();
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"button", &takes_style, &orvo::detail::make_control<check_box>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
 }  // namespace orvo

@@ -19,6 +19,8 @@ struct check_box : button {
   std::shared_ptr<impl> impl_ptr;
 
   check_box();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~check_box() override;
 };
 

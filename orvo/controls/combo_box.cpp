@@ -1,5 +1,7 @@
 #include "orvo/controls/combo_box.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 #include <algorithm>
 #include <vector>
 
@@ -103,5 +105,37 @@ int combo_box::find(const std::string& text) const {
                                              static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str())));
 }
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::combo_box::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void combo_box::link_class() {}
+
+namespace {
+
+// The combo_box's part of the event tables: the kind, its notifications, their bindings and default handlers.
+void tables(orvo::detail::table_builder& b) {
+  namespace he = handle_events;
+  kind_entry& k = b.kind<combo_box>();
+  b.notifications<he::combo_box::ev::sel_change>(k, {CBN_SELCHANGE});
+  b.notifications<he::combo_box::ev::focus>(k, {CBN_SETFOCUS, CBN_KILLFOCUS});
+  b.notifications<he::combo_box::ev::edit_change>(k, {CBN_EDITCHANGE});
+  b.notifications<he::combo_box::ev::edit_update>(k, {CBN_EDITUPDATE});
+  b.notifications<he::combo_box::ev::drop_down>(k, {CBN_DROPDOWN, CBN_CLOSEUP});
+  b.bind<combo_box>(k, &he::combo_box::on_sel_change);
+  b.bind<combo_box>(k, &he::combo_box::on_focus);
+  b.bind<combo_box>(k, &he::combo_box::on_edit_change);
+  b.bind<combo_box>(k, &he::combo_box::on_edit_update);
+  b.bind<combo_box>(k, &he::combo_box::on_drop_down);
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"combobox", nullptr, &orvo::detail::make_control<combo_box>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::combo_box::link_class() { ctrl::combo_box::link_class(); }
 }  // namespace orvo

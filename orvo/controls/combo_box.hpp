@@ -49,6 +49,8 @@ struct combo_box : control_base, handle_events::combo_box {
   std::shared_ptr<impl> impl_ptr;
 
   combo_box();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~combo_box() override;
 };
 

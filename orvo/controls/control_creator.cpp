@@ -1,10 +1,11 @@
 #include "orvo/controls/control_creator.hpp"
 
 #include <atomic>
+#include <mutex>
 #include <string>
+#include <vector>
 
-#include "orvo/controls/all_controls.hpp"
-#include "orvo/core/window_instance.hpp"
+#include "orvo/controls/control_kind.hpp"
 #include "orvo/core/window_registry.hpp"
 
 namespace orvo {
@@ -12,65 +13,13 @@ namespace ctrl {
 
 namespace {
 
-template <class C>
-window_top* make(HWND window) {
-  return new window_instance_t<C>(window);
+// The control classes the program links, in the order their files' start-up ran. Guarded by
+// the window registry's lock (a leaf: nothing else runs while it is held). Never destroyed:
+// windows are made until the process ends.
+std::vector<detail::control_kind>& control_kinds() {
+  static auto& kinds = *new std::vector<detail::control_kind>();
+  return kinds;
 }
-
-using maker = window_top* (*)(HWND);
-
-// "button": the low four style bits tell the kind of button.
-maker button_by_style(LONG style) {
-  switch (style & 0xF) {
-    case BS_CHECKBOX:
-    case BS_AUTOCHECKBOX:
-    case BS_3STATE:
-    case BS_AUTO3STATE:
-      return &make<check_box>;
-    case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON:
-      return &make<radio_button>;
-    case BS_GROUPBOX:
-      return &make<group_box>;
-    default:
-      return &make<button>;
-  }
-}
-
-maker edit_by_style(LONG style) { return (style & ES_MULTILINE) ? &make<multi_edit> : &make<edit>; }
-
-// The tab control whose 0x00010000 style bit is set hosts forms.
-maker tab_by_style(LONG style) { return (style & 0x00010000) ? &make<tab_form> : &make<tab>; }
-
-struct control_kind {
-  const char* class_name;  // lower case
-  maker (*by_style)(LONG);
-  maker fixed;
-};
-
-// Compared in this order; the first exact match decides.
-const control_kind control_kinds[] = {
-    {"button", &button_by_style, nullptr},
-    {"edit", &edit_by_style, nullptr},
-    {"systabcontrol32", &tab_by_style, nullptr},
-    {"sysanimate32", nullptr, &make<animate_ctrl>},
-    {"combobox", nullptr, &make<combo_box>},
-    {"sysdatetimepick32", nullptr, &make<date_time>},
-    {"static", nullptr, &make<label>},
-    {"syslistview32", nullptr, &make<list>},
-    {"listbox", nullptr, &make<list_box>},
-    {"sysheader32", nullptr, &make<list_header>},
-    {"sysmonthcal32", nullptr, &make<month_cal>},
-    {"msctls_progress32", nullptr, &make<progress_bar>},
-    {"rebarwindow32", nullptr, &make<rebar>},
-    {"scrollbar", nullptr, &make<scroll_bar>},
-    {"msctls_trackbar32", nullptr, &make<slider>},
-    {"msctls_updown32", nullptr, &make<spin_button>},
-    {"msctls_statusbar32", nullptr, &make<status_bar>},
-    {"toolbarwindow32", nullptr, &make<toolbar>},
-    {"tooltips_class32", nullptr, &make<tooltip>},
-    {"systreeview32", nullptr, &make<tree>},
-};
 
 std::atomic<bool> registered(false);
 
@@ -79,12 +28,25 @@ std::atomic<bool> registered(false);
 window_top* control_creator(HWND window) {
   const std::string name = window_registry::class_name(window);
   const LONG style = static_cast<LONG>(GetWindowLongPtrA(window, GWL_STYLE));
-  for (const control_kind& kind : control_kinds) {
-    if (name != kind.class_name) continue;
-    const maker m = kind.by_style != nullptr ? kind.by_style(style) : kind.fixed;
-    return m(window);
+  // A kind whose style test takes the window decides; otherwise the class's kind without a
+  // test (a check box is a ctrl::button when the program links no ctrl::check_box: the class
+  // it would have had derives from it).
+  detail::control_maker chosen = nullptr, fallback = nullptr;
+  {
+    window_registry& registry = window_registry::instance();
+    std::lock_guard<detail::critical_section> g(*registry.lock);
+    for (const detail::control_kind& kind : control_kinds()) {
+      if (name != kind.class_name) continue;
+      if (kind.takes_style == nullptr) {
+        if (fallback == nullptr) fallback = kind.make;
+      } else if (kind.takes_style(style)) {
+        chosen = kind.make;
+        break;
+      }
+    }
   }
-  return nullptr;
+  if (chosen == nullptr) chosen = fallback;
+  return chosen != nullptr ? chosen(window) : nullptr;
 }
 
 void register_control_creator() {
@@ -93,4 +55,22 @@ void register_control_creator() {
 }
 
 }  // namespace ctrl
+
+namespace detail {
+
+control_registration::control_registration(const control_kind& kind, void (*tables)(table_builder& b)) {
+  if (tables != nullptr) {
+    table_builder b;
+    tables(b);
+    merge_tables(b);
+  }
+  window_registry& registry = window_registry::instance();
+  {
+    std::lock_guard<critical_section> g(*registry.lock);
+    ctrl::control_kinds().push_back(kind);
+  }
+  ctrl::register_control_creator();
+}
+
+}  // namespace detail
 }  // namespace orvo

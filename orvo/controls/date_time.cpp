@@ -1,5 +1,7 @@
 #include "orvo/controls/date_time.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 #include "orvo/controls/calendar_messages.hpp"
 
 namespace orvo {
@@ -86,5 +88,33 @@ date_time::date_time() : impl_ptr(std::make_shared<impl>(this)) {
 
 date_time::~date_time() = default;
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::date_time::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void date_time::link_class() {}
+
+namespace {
+
+// The date_time's part of the event tables: the kind, its notifications, their bindings and default handlers.
+void tables(orvo::detail::table_builder& b) {
+  namespace he = handle_events;
+  kind_entry& k = b.kind<date_time>();
+  b.notifications<he::date_time::ev::sel_change>(k, {-759});          // DTN_DATETIMECHANGE
+  b.notifications<he::date_time::ev::drop_down>(k, {-754, -753});     // DTN_DROPDOWN, DTN_CLOSEUP
+  b.notifications<he::date_time::ev::focus>(k, {nm_setfocus, nm_killfocus});
+  b.bind<date_time>(k, &he::date_time::on_sel_change);
+  b.bind<date_time>(k, &he::date_time::on_drop_down);
+  b.bind<date_time>(k, &he::date_time::on_focus);
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"sysdatetimepick32", nullptr, &orvo::detail::make_control<date_time>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::date_time::link_class() { ctrl::date_time::link_class(); }
 }  // namespace orvo

@@ -39,6 +39,8 @@ struct date_time : control_base, handle_events::date_time {
   std::shared_ptr<impl> impl_ptr;
 
   date_time();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~date_time() override;
 };
 

@@ -1,5 +1,7 @@
 #include "orvo/controls/edit.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 namespace orvo {
 namespace ctrl {
 
@@ -61,5 +63,35 @@ edit::edit() : impl_ptr(std::make_shared<impl>(this)) {
 
 edit::~edit() = default;
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::edit::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void edit::link_class() {}
+
+namespace {
+
+// The edit's part of the event tables: the kind, its notifications, their bindings and default handlers.
+void tables(orvo::detail::table_builder& b) {
+  namespace he = handle_events;
+  kind_entry& k = b.kind<edit>();
+  b.notifications<he::edit::ev::focus>(k, {EN_SETFOCUS, EN_KILLFOCUS});
+  b.notifications<he::edit::ev::change>(k, {EN_CHANGE});
+  b.notifications<he::edit::ev::update>(k, {EN_UPDATE});
+  b.notifications<he::edit::ev::max_text>(k, {EN_MAXTEXT});
+  b.bind<edit>(k, &he::edit::on_focus);
+  b.bind<edit>(k, &he::edit::on_change);
+  b.bind<edit>(k, &he::edit::on_update);
+  b.bind<edit>(k, &he::edit::on_max_text);
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"edit", nullptr, &orvo::detail::make_control<edit>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::edit::link_class() { ctrl::edit::link_class(); }
 }  // namespace orvo

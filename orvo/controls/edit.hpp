@@ -32,6 +32,8 @@ struct edit : control_base, handle_events::edit {
   std::shared_ptr<impl> impl_ptr;
 
   edit();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~edit() override;
 };
 

@@ -1,6 +1,6 @@
-// build_event_tables: the tables of every window kind, the window kind's (core/
-// window_event_tables.cpp) and the control kinds' (control_event_tables.cpp: notifications;
-// control_event_bindings.cpp: bindings and default handlers), merged into the registry.
+// build_event_tables: the window kind's tables (core/window_event_tables.cpp), merged into the
+// registry at start-up; merge_tables, through which each control class adds its own (see
+// controls/control_kind.hpp).
 #include "orvo/controls/event_tables.hpp"
 
 #include <atomic>
@@ -16,16 +16,11 @@ std::atomic<bool> tables_built(false);
 
 }  // namespace
 
-void build_event_tables() {
-  if (tables_built.exchange(true)) return;
-  detail::table_builder b;
-  detail::window_top_tables(b);
-  detail::control_tables(b);
-  detail::window_top_bindings(b);
-  detail::control_bindings(b);
+namespace detail {
 
+void merge_tables(table_builder& b) {
   event_registry& registry = event_registry::instance();
-  std::lock_guard<detail::critical_section> g(*registry.lock);
+  std::lock_guard<critical_section> g(*registry.lock);
   for (auto& built : b.kinds) {
     kind_entry& entry = registry.kinds[built.first];
     for (auto& m : built.second.message_events) entry.message_events[m.first] = m.second;
@@ -33,6 +28,16 @@ void build_event_tables() {
     for (auto& d : built.second.default_handlers) entry.default_handlers.push_back(d);
   }
   for (auto& binding : b.bindings) registry.handler_bindings.emplace(binding.first, binding.second);
+}
+
+}  // namespace detail
+
+void build_event_tables() {
+  if (tables_built.exchange(true)) return;
+  detail::table_builder b;
+  detail::window_top_tables(b);
+  detail::window_top_bindings(b);
+  detail::merge_tables(b);
 }
 
 }  // namespace orvo

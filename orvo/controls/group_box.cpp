@@ -1,5 +1,7 @@
 #include "orvo/controls/group_box.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 namespace orvo {
 namespace ctrl {
 
@@ -14,5 +16,26 @@ group_box::group_box() : impl_ptr(std::make_shared<impl>(this)) {
 
 group_box::~group_box() = default;
 
+// Called where a program names the class (wnd_cast) or its events (add_handler): the call
+// links this file, and with it the registration below.
+void group_box::link_class() {}
+
+namespace {
+
+// The "button" windows this class takes: the style of a group box.
+bool takes_style(LONG style) {
+  return (style & 0xF) == BS_GROUPBOX;
+}
+
+// The group_box's part of the event tables: the kind (its events are those of the classes it derives from).
+void tables(orvo::detail::table_builder& b) {
+  b.kind<group_box>();
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"button", &takes_style, &orvo::detail::make_control<group_box>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
 }  // namespace orvo

@@ -18,6 +18,8 @@ struct group_box : virtual window_base, button {
   std::shared_ptr<impl> impl_ptr;
 
   group_box();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~group_box() override;
 };
 

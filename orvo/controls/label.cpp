@@ -1,5 +1,7 @@
 #include "orvo/controls/label.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 namespace orvo {
 namespace ctrl {
 
@@ -15,5 +17,26 @@ label::label() : impl_ptr(std::make_shared<impl>(this)) {
 
 label::~label() = default;
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::label::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void label::link_class() {}
+
+namespace {
+
+// The label's part of the event tables: the kind (its events are those of the classes it derives from).
+void tables(orvo::detail::table_builder& b) {
+  b.kind<label>();
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"static", nullptr, &orvo::detail::make_control<label>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::label::link_class() { ctrl::label::link_class(); }
 }  // namespace orvo

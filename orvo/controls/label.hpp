@@ -18,6 +18,8 @@ struct label : control_base, handle_events::label {
   std::shared_ptr<impl> impl_ptr;
 
   label();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~label() override;
 };
 

@@ -1,5 +1,7 @@
 #include "orvo/controls/list.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -432,4 +434,48 @@ void list_item::add_to(ctrl::list& list) const {
 }
 
 }  // namespace types
+}  // namespace orvo
+
+namespace orvo {
+namespace ctrl {
+
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::list::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void list::link_class() {}
+
+namespace {
+
+// The list's part of the event tables: the kind, its notifications, their bindings and default handlers.
+void tables(orvo::detail::table_builder& b) {
+  namespace he = handle_events;
+  kind_entry& k = b.kind<list>();
+  b.notifications<he::list::ev::item_changing>(k, {-100});     // LVN_ITEMCHANGING
+  b.notifications<he::list::ev::item_changed>(k, {-101});      // LVN_ITEMCHANGED
+  b.notifications<he::list::ev::column_click>(k, {-108});      // LVN_COLUMNCLICK
+  b.notifications<he::list::ev::drag>(k, {-109, -111});        // LVN_BEGINDRAG, LVN_BEGINRDRAG
+  b.notifications<he::list::ev::state_changed>(k, {-115});     // LVN_ODSTATECHANGED
+  b.notifications<he::list::ev::hot_track>(k, {-121});         // LVN_HOTTRACK
+  b.notifications<he::list::ev::focus>(k, {nm_setfocus, nm_killfocus});
+  b.notifications<he::list::ev::click>(k, {nm_click, nm_dblclk, nm_rclick, nm_rdblclk});
+  b.bind<list>(k, &he::list::on_item_changing);
+  b.bind<list>(k, &he::list::on_item_changed);
+  b.bind<list>(k, &he::list::on_column_click);
+  b.bind<list>(k, &he::list::on_drag);
+  b.bind<list>(k, &he::list::on_state_changed);
+  b.bind<list>(k, &he::list::on_hot_track);
+  b.bind<list>(k, &he::list::on_click);
+  b.bind<list>(k, &he::list::on_focus);
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"syslistview32", nullptr, &orvo::detail::make_control<list>}, &tables);
+
+}  // namespace
+}  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::list::link_class() { ctrl::list::link_class(); }
 }  // namespace orvo

@@ -65,6 +65,8 @@ struct list : control_base, handle_events::list {
   std::shared_ptr<impl> impl_ptr;
 
   list();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~list() override;
 };
 

@@ -1,5 +1,7 @@
 #include "orvo/controls/list_box.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 #include <algorithm>
 #include <vector>
 
@@ -95,5 +97,33 @@ int list_box::find(const std::string& text) const {
                                              static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str())));
 }
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::list_box::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void list_box::link_class() {}
+
+namespace {
+
+// The list_box's part of the event tables: the kind, its notifications, their bindings and default handlers.
+void tables(orvo::detail::table_builder& b) {
+  namespace he = handle_events;
+  kind_entry& k = b.kind<list_box>();
+  b.notifications<he::list_box::ev::sel_change>(k, {LBN_SELCHANGE});
+  b.notifications<he::list_box::ev::sel_cancel>(k, {LBN_SELCANCEL});
+  b.notifications<he::list_box::ev::focus>(k, {LBN_SETFOCUS, LBN_KILLFOCUS});
+  b.bind<list_box>(k, &he::list_box::on_sel_change);
+  b.bind<list_box>(k, &he::list_box::on_sel_cancel);
+  b.bind<list_box>(k, &he::list_box::on_focus);
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"listbox", nullptr, &orvo::detail::make_control<list_box>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::list_box::link_class() { ctrl::list_box::link_class(); }
 }  // namespace orvo

@@ -40,6 +40,8 @@ struct list_box : control_base, handle_events::list_box {
   std::shared_ptr<impl> impl_ptr;
 
   list_box();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~list_box() override;
 };
 

@@ -1,5 +1,7 @@
 #include "orvo/controls/list_header.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 #include <string>
 
 #include "orvo/controls/item_text.hpp"
@@ -93,5 +95,39 @@ list_header::list_header() : impl_ptr(std::make_shared<impl>(this)) {
 
 list_header::~list_header() = default;
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::list_header::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void list_header::link_class() {}
+
+namespace {
+
+// The list_header's part of the event tables: the kind, its notifications, their bindings and default handlers.
+void tables(orvo::detail::table_builder& b) {
+  namespace he = handle_events;
+  kind_entry& k = b.kind<list_header>();
+  b.notifications<he::list_header::ev::drag>(k, {-310, -311});            // HDN_BEGINDRAG, HDN_ENDDRAG
+  b.notifications<he::list_header::ev::item_changing>(k, {-300});         // HDN_ITEMCHANGINGA
+  b.notifications<he::list_header::ev::item_changed>(k, {-301});          // HDN_ITEMCHANGEDA
+  b.notifications<he::list_header::ev::item_click>(k, {-302, -303});      // HDN_ITEMCLICKA, HDN_ITEMDBLCLICKA
+  b.notifications<he::list_header::ev::divider_dbl_click>(k, {-305});     // HDN_DIVIDERDBLCLICKA
+  b.notifications<he::list_header::ev::right_click>(k, {nm_rclick});
+  b.bind<list_header>(k, &he::list_header::on_drag);
+  b.bind<list_header>(k, &he::list_header::on_item_changing);
+  b.bind<list_header>(k, &he::list_header::on_item_changed);
+  b.bind<list_header>(k, &he::list_header::on_item_click);
+  b.bind<list_header>(k, &he::list_header::on_divider_dbl_click);
+  b.bind<list_header>(k, &he::list_header::on_right_click);
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"sysheader32", nullptr, &orvo::detail::make_control<list_header>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::list_header::link_class() { ctrl::list_header::link_class(); }
 }  // namespace orvo

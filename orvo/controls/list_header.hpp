@@ -27,6 +27,8 @@ struct list_header : control_base, handle_events::list_header {
   std::shared_ptr<impl> impl_ptr;
 
   list_header();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~list_header() override;
 };
 

@@ -1,5 +1,7 @@
 #include "orvo/controls/month_cal.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 #include "orvo/controls/calendar_messages.hpp"
 
 namespace orvo {
@@ -123,5 +125,29 @@ month_cal::month_cal() : impl_ptr(std::make_shared<impl>(this)) {
 
 month_cal::~month_cal() = default;
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::month_cal::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void month_cal::link_class() {}
+
+namespace {
+
+// The month_cal's part of the event tables: the kind, its notifications, their bindings and default handlers.
+void tables(orvo::detail::table_builder& b) {
+  namespace he = handle_events;
+  kind_entry& k = b.kind<month_cal>();
+  b.notifications<he::month_cal::ev::sel_change>(k, {-749});  // MCN_SELCHANGE
+  b.bind<month_cal>(k, &he::month_cal::on_sel_change);
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"sysmonthcal32", nullptr, &orvo::detail::make_control<month_cal>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::month_cal::link_class() { ctrl::month_cal::link_class(); }
 }  // namespace orvo

@@ -42,6 +42,8 @@ struct month_cal : control_base, handle_events::month_cal {
   std::shared_ptr<impl> impl_ptr;
 
   month_cal();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~month_cal() override;
 };
 

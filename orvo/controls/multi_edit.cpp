@@ -1,5 +1,7 @@
 #include "orvo/controls/multi_edit.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 namespace orvo {
 namespace ctrl {
 
@@ -20,5 +22,31 @@ multi_edit::multi_edit() : impl_ptr(std::make_shared<impl>(this)) {
 
 multi_edit::~multi_edit() = default;
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::multi_edit::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void multi_edit::link_class() {}
+
+namespace {
+
+// The "edit" windows this class takes: the style of a multi-line edit.
+bool takes_style(LONG style) {
+  return (style & ES_MULTILINE) != 0;
+}
+
+// The multi_edit's part of the event tables: the kind (its events are those of the classes it derives from).
+void tables(orvo::detail::table_builder& b) {
+  b.kind<multi_edit>();
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"edit", &takes_style, &orvo::detail::make_control<multi_edit>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::multi_edit::link_class() { ctrl::multi_edit::link_class(); }
 }  // namespace orvo

@@ -17,6 +17,8 @@ struct multi_edit : edit, handle_events::multi_edit {
   std::shared_ptr<impl> impl_ptr;
 
   multi_edit();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~multi_edit() override;
 };
 

@@ -1,5 +1,7 @@
 #include "orvo/controls/progress_bar.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 namespace orvo {
 namespace ctrl {
 
@@ -65,5 +67,26 @@ progress_bar::progress_bar() : impl_ptr(std::make_shared<impl>(this)) {
 
 progress_bar::~progress_bar() = default;
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::progress_bar::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void progress_bar::link_class() {}
+
+namespace {
+
+// The progress_bar's part of the event tables: the kind (its events are those of the classes it derives from).
+void tables(orvo::detail::table_builder& b) {
+  b.kind<progress_bar>();
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"msctls_progress32", nullptr, &orvo::detail::make_control<progress_bar>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::progress_bar::link_class() { ctrl::progress_bar::link_class(); }
 }  // namespace orvo

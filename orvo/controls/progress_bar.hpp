@@ -24,6 +24,8 @@ struct progress_bar : control_base, handle_events::progress_bar {
   std::shared_ptr<impl> impl_ptr;
 
   progress_bar();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~progress_bar() override;
 };
 

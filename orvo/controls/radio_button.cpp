@@ -1,5 +1,7 @@
 #include "orvo/controls/radio_button.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 namespace orvo {
 namespace ctrl {
 
@@ -57,5 +59,32 @@ radio_button::radio_button() : impl_ptr(std::make_shared<impl>(this)) {
 
 radio_button::~radio_button() = default;
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::radio_button::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void radio_button::link_class() {}
+
+namespace {
+
+// The "button" windows this class takes: the style of a radio button.
+bool takes_style(LONG style) {
+  const LONG kind = style & 0xF;
+  return kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
+}
+
+// The radio_button's part of the event tables: the kind (its events are those of the classes it derives from).
+void tables(orvo::detail::table_builder& b) {
+  b.kind<radio_button>();
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"button", &takes_style, &orvo::detail::make_control<radio_button>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::radio_button::link_class() { ctrl::radio_button::link_class(); }
 }  // namespace orvo

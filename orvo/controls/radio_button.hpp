@@ -21,6 +21,8 @@ struct radio_button : button, handle_events::radio_button {
   std::shared_ptr<impl> impl_ptr;
 
   radio_button();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~radio_button() override;
 };
 

@@ -1,5 +1,7 @@
 #include "orvo/controls/rebar.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 #include "orvo/controls/item_text.hpp"
 
 namespace orvo {
@@ -183,5 +185,26 @@ int rebar::add_band(const wnd<window_top>& child, const std::string& text, int w
 
 void rebar::remove_band(int index) { send(this, RB_DELETEBAND, static_cast<WPARAM>(index), 0); }
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::rebar::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void rebar::link_class() {}
+
+namespace {
+
+// The rebar's part of the event tables: the kind (its events are those of the classes it derives from).
+void tables(orvo::detail::table_builder& b) {
+  b.kind<rebar>();
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"rebarwindow32", nullptr, &orvo::detail::make_control<rebar>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::rebar::link_class() { ctrl::rebar::link_class(); }
 }  // namespace orvo

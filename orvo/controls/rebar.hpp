@@ -39,6 +39,8 @@ struct rebar : control_base, handle_events::rebar {
   std::shared_ptr<impl> impl_ptr;
 
   rebar();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~rebar() override;
 };
 

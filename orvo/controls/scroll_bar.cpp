@@ -1,5 +1,7 @@
 #include "orvo/controls/scroll_bar.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 namespace orvo {
 namespace ctrl {
 
@@ -34,5 +36,26 @@ scroll_bar::scroll_bar() : impl_ptr(std::make_shared<impl>(this)) {
 
 scroll_bar::~scroll_bar() = default;
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::scroll_bar::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void scroll_bar::link_class() {}
+
+namespace {
+
+// The scroll_bar's part of the event tables: the kind (its events are those of the classes it derives from).
+void tables(orvo::detail::table_builder& b) {
+  b.kind<scroll_bar>();
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"scrollbar", nullptr, &orvo::detail::make_control<scroll_bar>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::scroll_bar::link_class() { ctrl::scroll_bar::link_class(); }
 }  // namespace orvo

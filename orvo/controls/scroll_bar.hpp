@@ -19,6 +19,8 @@ struct scroll_bar : control_base, handle_events::scroll_bar {
   std::shared_ptr<impl> impl_ptr;
 
   scroll_bar();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~scroll_bar() override;
 };
 

@@ -31,6 +31,8 @@ struct slider : control_base, handle_events::slider {
   std::shared_ptr<impl> impl_ptr;
 
   slider();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~slider() override;
 };
 

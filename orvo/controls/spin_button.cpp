@@ -1,5 +1,7 @@
 #include "orvo/controls/spin_button.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 #include <cstddef>
 
 #include "orvo/core/common_controls.hpp"
@@ -95,5 +97,29 @@ spin_button::spin_button() : impl_ptr(std::make_shared<impl>(this)) {
 
 spin_button::~spin_button() = default;
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::spin_button::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void spin_button::link_class() {}
+
+namespace {
+
+// The spin_button's part of the event tables: the kind, its notifications, their bindings and default handlers.
+void tables(orvo::detail::table_builder& b) {
+  namespace he = handle_events;
+  kind_entry& k = b.kind<spin_button>();
+  b.notifications<he::spin_button::ev::sel_change>(k, {-722});  // UDN_DELTAPOS
+  b.bind<spin_button>(k, &he::spin_button::on_sel_change);
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"msctls_updown32", nullptr, &orvo::detail::make_control<spin_button>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::spin_button::link_class() { ctrl::spin_button::link_class(); }
 }  // namespace orvo

@@ -35,6 +35,8 @@ struct spin_button : control_base, handle_events::spin_button {
   std::shared_ptr<impl> impl_ptr;
 
   spin_button();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~spin_button() override;
 };
 

@@ -1,5 +1,7 @@
 #include "orvo/controls/status_bar.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 #include <algorithm>
 #include <vector>
 
@@ -114,5 +116,29 @@ status_bar::status_bar() : impl_ptr(std::make_shared<impl>(this)) {
 
 status_bar::~status_bar() = default;
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::status_bar::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void status_bar::link_class() {}
+
+namespace {
+
+// The status_bar's part of the event tables: the kind, its notifications, their bindings and default handlers.
+void tables(orvo::detail::table_builder& b) {
+  namespace he = handle_events;
+  kind_entry& k = b.kind<status_bar>();
+  b.notifications<he::status_bar::ev::click>(k, {nm_click, nm_dblclk, nm_rclick, nm_rdblclk});
+  b.bind<status_bar>(k, &he::status_bar::on_click);
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"msctls_statusbar32", nullptr, &orvo::detail::make_control<status_bar>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::status_bar::link_class() { ctrl::status_bar::link_class(); }
 }  // namespace orvo

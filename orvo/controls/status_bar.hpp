@@ -39,6 +39,8 @@ struct status_bar : control_base, handle_events::status_bar {
   std::shared_ptr<impl> impl_ptr;
 
   status_bar();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~status_bar() override;
 };
 

@@ -1,5 +1,7 @@
 #include "orvo/controls/tab.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 #include "orvo/controls/item_text.hpp"
 
 namespace orvo {
@@ -107,5 +109,35 @@ tab::tab() : impl_ptr(std::make_shared<impl>(this)) {
 
 tab::~tab() = default;
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::tab::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void tab::link_class() {}
+
+namespace {
+
+// The tab's part of the event tables: the kind, its notifications, their bindings and default handlers.
+void tables(orvo::detail::table_builder& b) {
+  namespace he = handle_events;
+  kind_entry& k = b.kind<tab>();
+  b.notifications<he::tab::ev::click>(k, {nm_click, nm_dblclk, nm_rclick, nm_rdblclk});
+  b.notifications<he::tab::ev::focus_change>(k, {-554});  // TCN_FOCUSCHANGE
+  b.notifications<he::tab::ev::sel_change>(k, {-551});    // TCN_SELCHANGE
+  b.notifications<he::tab::ev::sel_changing>(k, {-552});  // TCN_SELCHANGING
+  b.bind<tab>(k, &he::tab::on_click);
+  b.bind<tab>(k, &he::tab::on_focus_change);
+  b.bind<tab>(k, &he::tab::on_sel_change);
+  b.bind<tab>(k, &he::tab::on_sel_changing);
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"systabcontrol32", nullptr, &orvo::detail::make_control<tab>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::tab::link_class() { ctrl::tab::link_class(); }
 }  // namespace orvo

@@ -33,6 +33,8 @@ struct tab : control_base, handle_events::tab {
   std::shared_ptr<impl> impl_ptr;
 
   tab();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~tab() override;
 };
 

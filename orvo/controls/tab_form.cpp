@@ -1,5 +1,7 @@
 #include "orvo/controls/tab_form.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 namespace orvo {
 namespace ctrl {
 
@@ -15,5 +17,26 @@ tab_form::tab_form() : impl_ptr(std::make_shared<impl>(this)) {
 
 tab_form::~tab_form() = default;
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::tab_form::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void tab_form::link_class() {}
+
+namespace {
+
+// The "systabcontrol32" windows this class takes: the style of a tab control that hosts forms (its 0x00010000 style bit).
+bool takes_style(LONG style) {
+  return (style & 0x00010000) != 0;
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"systabcontrol32", &takes_style, &orvo::detail::make_control<tab_form>}, nullptr);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::tab_form::link_class() { ctrl::tab_form::link_class(); }
 }  // namespace orvo

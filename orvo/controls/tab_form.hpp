@@ -18,6 +18,8 @@ struct tab_form : tab, handle_events::tab_form {
   std::shared_ptr<impl> impl_ptr;
 
   tab_form();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~tab_form() override;
 };
 

@@ -55,6 +55,8 @@ struct toolbar : control_base, handle_events::toolbar {
   std::shared_ptr<impl> impl_ptr;
 
   toolbar();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~toolbar() override;
 };
 

@@ -1,5 +1,7 @@
 #include "orvo/controls/tooltip.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 #include <vector>
 
 #include "orvo/base/exception.hpp"
@@ -182,5 +184,26 @@ void tooltip::remove_tool(const types::tooltip_area& area) {
   send(this, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&record));
 }
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::tooltip::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void tooltip::link_class() {}
+
+namespace {
+
+// The tooltip's part of the event tables: the kind (its events are those of the classes it derives from).
+void tables(orvo::detail::table_builder& b) {
+  b.kind<tooltip>();
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"tooltips_class32", nullptr, &orvo::detail::make_control<tooltip>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::tooltip::link_class() { ctrl::tooltip::link_class(); }
 }  // namespace orvo

@@ -45,6 +45,8 @@ struct tooltip : control_base, handle_events::tooltip {
   std::shared_ptr<impl> impl_ptr;
 
   tooltip();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~tooltip() override;
 };
 

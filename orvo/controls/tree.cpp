@@ -1,5 +1,7 @@
 #include "orvo/controls/tree.hpp"
 
+#include "orvo/controls/control_kind.hpp"
+
 #include "orvo/controls/item_text.hpp"
 
 namespace orvo {
@@ -220,5 +222,41 @@ tree_item_handle tree::parent_of(tree_item_handle item) const { return next_item
 tree_item_handle tree::first_child(tree_item_handle item) const { return next_item(this, TVGN_CHILD, item); }
 tree_item_handle tree::next_sibling(tree_item_handle item) const { return next_item(this, TVGN_NEXT, item); }
 
+// Called where a program names the class (wnd_cast) or its events (add_handler, through
+// handle_events::tree::link_class at the end of this file): the call links this file, and with it
+// the registration below.
+void tree::link_class() {}
+
+namespace {
+
+// The tree's part of the event tables: the kind, its notifications, their bindings and default handlers.
+void tables(orvo::detail::table_builder& b) {
+  namespace he = handle_events;
+  kind_entry& k = b.kind<tree>();
+  b.notifications<he::tree::ev::single_expand>(k, {-415});   // TVN_SINGLEEXPAND
+  b.notifications<he::tree::ev::sel_changing>(k, {-401});    // TVN_SELCHANGINGA
+  b.notifications<he::tree::ev::sel_changed>(k, {-402});     // TVN_SELCHANGEDA
+  b.notifications<he::tree::ev::item_expanding>(k, {-405});  // TVN_ITEMEXPANDINGA
+  b.notifications<he::tree::ev::item_expanded>(k, {-406});   // TVN_ITEMEXPANDEDA
+  b.notifications<he::tree::ev::focus>(k, {nm_setfocus, nm_killfocus});
+  b.notifications<he::tree::ev::click>(k, {nm_click, nm_dblclk, nm_rclick, nm_rdblclk});
+  b.bind<tree>(k, &he::tree::on_single_expand);
+  b.bind<tree>(k, &he::tree::on_sel_changing);
+  b.bind<tree>(k, &he::tree::on_sel_changed);
+  b.bind<tree>(k, &he::tree::on_item_expanding);
+  b.bind<tree>(k, &he::tree::on_item_expanded);
+  b.bind<tree>(k, &he::tree::on_click);
+  b.bind<tree>(k, &he::tree::on_focus);
+}
+
+// In this file, which every program that uses the class links (its constructor, destructor
+// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
+const orvo::detail::control_registration registration({"systreeview32", nullptr, &orvo::detail::make_control<tree>}, &tables);
+
+}  // namespace
 }  // namespace ctrl
+}  // namespace orvo
+
+namespace orvo {
+void handle_events::tree::link_class() { ctrl::tree::link_class(); }
 }  // namespace orvo

@@ -55,6 +55,8 @@ struct tree : control_base, handle_events::tree {
   std::shared_ptr<impl> impl_ptr;
 
   tree();
+  // Links this file's class into the program (see controls/control_kind.hpp).
+  static void link_class();
   ~tree() override;
 };
 

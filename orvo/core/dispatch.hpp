@@ -67,6 +67,7 @@ handler_ref add_handler(const wnd<T>& window, F f) {
     list = object->posted_list(typeid(E));
   } else {
     using H = typename E::handler_interface;
+    detail::link_class<H>();  // a control's events: its class makes the objects that raise them
     H* events = dynamic_cast<H*>(object);
     if (events == nullptr) detail::throw_wnd_cast_failed();
     list = events->lists[E::list_position];

@@ -1,7 +1,8 @@
 // The process-wide event registry: per window kind, which event each window message and each
 // control notification becomes; per event type, how to run its handler list; per kind, the
-// default handlers its windows get. Filled once at start-up by build_event_tables
-// (controls/event_tables.hpp: the data names every control class), then only read.
+// default handlers its windows get. Filled at start-up, by build_event_tables (controls/
+// event_tables.hpp: the window kind) and by each control class the program links (controls/
+// control_kind.hpp), then only read.
 //
 // Lock: guards `awaited` (the waits of run_until), the listeners of posted application events
 // and the set of posted events not yet received. It is held only to read or change those,

@@ -1,11 +1,12 @@
 // The table builder shared by the files that hold the message-to-event tables: each file
-// fills its window kinds into one table_builder, and build_event_tables (controls/event_tables.cpp)
-// merges the result into the registry. Internal to the library.
+// fills its window kinds into a table_builder and merges the result into the registry
+// (merge_tables): the window kind's at start-up (build_event_tables, controls/event_tables.cpp),
+// each control class's from its own source file (controls/control_kind.hpp). Internal to the
+// library.
 //
-// The tables are split over several files (window kinds, control notifications, control
-// bindings) because every event type instantiates its own creation, binding and handler
-// machinery: in one file, an unoptimised 64-bit build gave an object whose section-name table
-// passed what the COFF assembler can address.
+// Every event type instantiates its own creation, binding and handler machinery: with all
+// kinds in one file, an unoptimised 64-bit build gave an object whose section-name table passed
+// what the COFF assembler can address, and every program linked all of it.
 #pragma once
 
 #include <initializer_list>
@@ -48,10 +49,12 @@ struct table_builder {
   }
 };
 
-// The window kind's part of the tables (window_event_tables.cpp); the control kinds' parts
-// are declared with build_event_tables (controls/event_tables.hpp).
+// The window kind's part of the tables (window_event_tables.cpp).
 void window_top_tables(table_builder& b);
 void window_top_bindings(table_builder& b);
+
+// Adds what `b` holds to the event registry's tables (controls/event_tables.cpp).
+void merge_tables(table_builder& b);
 
 }  // namespace detail
 }  // namespace orvo

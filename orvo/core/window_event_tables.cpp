@@ -1,6 +1,7 @@
 // The message-to-event tables of the window kind (window_top): which event each window
-// message becomes, and the binding and default handler of every window event. The control
-// kinds' tables are in controls/; build_event_tables (controls/event_tables.hpp) merges all.
+// message becomes, and the binding and default handler of every window event, merged by
+// build_event_tables (controls/event_tables.hpp). Each control class has its tables in its own
+// source file (controls/control_kind.hpp).
 #include "orvo/core/registered_messages.hpp"
 #include "orvo/core/table_builder.hpp"
 #include "orvo/events/window_events.hpp"

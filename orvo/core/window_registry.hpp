@@ -38,6 +38,7 @@
 
 #include "orvo/base/critical_section.hpp"
 #include "orvo/base/exception.hpp"
+#include "orvo/core/class_link.hpp"
 #include "orvo/core/window_top.hpp"
 
 namespace orvo {
@@ -124,6 +125,7 @@ namespace detail {
 // for an empty wnd) or the object is no longer alive.
 template <class T, class U>
 wnd<T> wnd_cast(const wnd<U>& w) {
+  detail::link_class<T>();  // a control class: its factory entry makes the objects cast here
   T* typed = dynamic_cast<T*>(w.typed());
   if (typed == nullptr) detail::throw_wnd_cast_failed();
   wnd<window_top> registered = find_window(w.object()->handle);

@@ -33,6 +33,10 @@ namespace orvo {
 namespace handle_events {
 
 // Common part of the control interfaces: the window's 27 lists, then `own` lists of the kind.
+// Each interface below, as each control class, has `static void link_class()`, defined in the
+// control class's own source file: naming an event of the interface (add_handler) calls it, so
+// that a program that handles a control's events links that control's class, its factory
+// entry and its event tables (controls/control_kind.hpp).
 struct control_lists : detail::event_lists {
   explicit control_lists(int own);
   // Makes positions 0-26 the very lists of the window object (shared, not copied).
@@ -46,6 +50,7 @@ struct animate_ctrl : control_lists {
   };
 
   animate_ctrl();
+  static void link_class();
   virtual ~animate_ctrl();
 
   virtual void on_start(const ev::start&) {}
@@ -65,6 +70,7 @@ struct button : control_lists {
   };
 
   button();
+  static void link_class();
   virtual ~button();
 
   virtual void on_clicked(const ev::clicked&) {}
@@ -87,6 +93,7 @@ struct combo_box : control_lists {
   };
 
   combo_box();
+  static void link_class();
   virtual ~combo_box();
 
   virtual void on_sel_change(const ev::sel_change&) {}
@@ -123,6 +130,7 @@ struct date_time : control_lists {
   };
 
   date_time();
+  static void link_class();
   virtual ~date_time();
 
   virtual void on_sel_change(const ev::sel_change&) {}
@@ -152,6 +160,7 @@ struct edit : control_lists {
   };
 
   edit();
+  static void link_class();
   virtual ~edit();
 
   virtual void on_focus(const ev::focus&) {}
@@ -187,6 +196,7 @@ struct list : control_lists {
   };
 
   list();
+  static void link_class();
   virtual ~list();
 
   virtual void on_item_changing(const ev::item_changing&) {}
@@ -265,6 +275,7 @@ struct list_box : control_lists {
   };
 
   list_box();
+  static void link_class();
   virtual ~list_box();
 
   virtual void on_sel_change(const ev::sel_change&) {}
@@ -294,6 +305,7 @@ struct list_header : control_lists {
   };
 
   list_header();
+  static void link_class();
   virtual ~list_header();
 
   virtual void on_drag(const ev::drag&) {}
@@ -342,6 +354,7 @@ struct month_cal : control_lists {
   };
 
   month_cal();
+  static void link_class();
   virtual ~month_cal();
 
   virtual void on_sel_change(const ev::sel_change&) {}
@@ -358,6 +371,7 @@ struct spin_button : control_lists {
   };
 
   spin_button();
+  static void link_class();
   virtual ~spin_button();
 
   virtual void on_sel_change(const ev::sel_change&) {}
@@ -375,6 +389,7 @@ struct status_bar : control_lists {
   };
 
   status_bar();
+  static void link_class();
   virtual ~status_bar();
 
   virtual void on_click(const ev::click&) {}
@@ -396,6 +411,7 @@ struct tab : control_lists {
   };
 
   tab();
+  static void link_class();
   virtual ~tab();
 
   virtual void on_click(const ev::click&) {}
@@ -431,6 +447,7 @@ struct tree : control_lists {
   };
 
   tree();
+  static void link_class();
   virtual ~tree();
 
   virtual void on_single_expand(const ev::single_expand&) {}
@@ -488,6 +505,7 @@ struct label : control_lists {
   struct ev : detail::ev_names {};
 
   label();
+  static void link_class();
   virtual ~label();
 };
 
@@ -495,6 +513,7 @@ struct multi_edit : control_lists {
   struct ev : detail::ev_names {};
 
   multi_edit();
+  static void link_class();
   virtual ~multi_edit();
 };
 
@@ -502,6 +521,7 @@ struct progress_bar : control_lists {
   struct ev : detail::ev_names {};
 
   progress_bar();
+  static void link_class();
   virtual ~progress_bar();
 };
 
@@ -509,6 +529,7 @@ struct radio_button : control_lists {
   struct ev : detail::ev_names {};
 
   radio_button();
+  static void link_class();
   virtual ~radio_button();
 };
 
@@ -516,6 +537,7 @@ struct rebar : control_lists {
   struct ev : detail::ev_names {};
 
   rebar();
+  static void link_class();
   virtual ~rebar();
 };
 
@@ -523,6 +545,7 @@ struct scroll_bar : control_lists {
   struct ev : detail::ev_names {};
 
   scroll_bar();
+  static void link_class();
   virtual ~scroll_bar();
 };
 
@@ -530,6 +553,7 @@ struct slider : control_lists {
   struct ev : detail::ev_names {};
 
   slider();
+  static void link_class();
   virtual ~slider();
 };
 
@@ -537,6 +561,7 @@ struct tab_form : control_lists {
   struct ev : detail::ev_names {};
 
   tab_form();
+  static void link_class();
   virtual ~tab_form();
 };
 
@@ -544,6 +569,7 @@ struct toolbar : control_lists {
   struct ev : detail::ev_names {};
 
   toolbar();
+  static void link_class();
   virtual ~toolbar();
 };
 
@@ -551,6 +577,7 @@ struct tooltip : control_lists {
   struct ev : detail::ev_names {};
 
   tooltip();
+  static void link_class();
   virtual ~tooltip();
 };
 

@@ -4,6 +4,43 @@
 
 namespace orvo_test {
 
+namespace {
+
+// A program links the control classes it names (wnd_cast, add_handler, construction) and no
+// other. The test programs built with this support check every class, some only through its
+// type (typeid, dynamic_cast), which links nothing: each links all 25, as a program that uses
+// them all does.
+const bool every_control_class_linked = [] {
+  orvo::ctrl::animate_ctrl::link_class();
+  orvo::ctrl::button::link_class();
+  orvo::ctrl::check_box::link_class();
+  orvo::ctrl::combo_box::link_class();
+  orvo::ctrl::date_time::link_class();
+  orvo::ctrl::edit::link_class();
+  orvo::ctrl::group_box::link_class();
+  orvo::ctrl::label::link_class();
+  orvo::ctrl::list::link_class();
+  orvo::ctrl::list_box::link_class();
+  orvo::ctrl::list_header::link_class();
+  orvo::ctrl::month_cal::link_class();
+  orvo::ctrl::multi_edit::link_class();
+  orvo::ctrl::progress_bar::link_class();
+  orvo::ctrl::radio_button::link_class();
+  orvo::ctrl::rebar::link_class();
+  orvo::ctrl::scroll_bar::link_class();
+  orvo::ctrl::slider::link_class();
+  orvo::ctrl::spin_button::link_class();
+  orvo::ctrl::status_bar::link_class();
+  orvo::ctrl::tab::link_class();
+  orvo::ctrl::tab_form::link_class();
+  orvo::ctrl::toolbar::link_class();
+  orvo::ctrl::tooltip::link_class();
+  orvo::ctrl::tree::link_class();
+  return true;
+}();
+
+}  // namespace
+
 void pump_messages() {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
