@@ -85,6 +85,17 @@ struct add_default_event_handler_base {
   virtual void operator()(window_top* window) const = 0;
 };
 
+// The default handler on a list: the virtual H::on_<event> of one object, called directly
+// (no std::function: one of these per event type is in every program).
+template <class H, class E>
+struct default_event_func : func_base {
+  using handler = void (H::*)(const E&);
+  default_event_func(H* o, handler f) : object(o), function(f) {}
+  void operator()(window_top*, const ev::base& event) override { (object->*function)(dynamic_cast<const E&>(event)); }
+  H* object;
+  handler function;
+};
+
 template <class H, class E>
 struct add_default_event_handler : add_default_event_handler_base {
   using handler = void (H::*)(const E&);
@@ -92,8 +103,8 @@ struct add_default_event_handler : add_default_event_handler_base {
   void operator()(window_top* window) const override {
     H* object = dynamic_cast<H*>(window);
     if (object == nullptr) return;
-    const handler f = function;
-    add_handler<E>(object->lists[position], [object, f](const E& e) { (object->*f)(e); });
+    append_handler(object->lists[position],
+                   std::shared_ptr<func_base>(static_cast<func_base*>(new default_event_func<H, E>(object, function))));
   }
   handler function;
   int position;

@@ -26,26 +26,33 @@ struct table_builder {
   kinds_map kinds;
   bindings_map bindings;
 
+  // The descriptors are held through pointers to their bases, made with new (not make_shared):
+  // then every event type shares the pointer's control block instead of instantiating one of
+  // its own per descriptor, a few hundred bytes each in every program, for some seventy events.
   template <class C>
   kind_entry& kind() {
-    std::shared_ptr<window_id::info_base> id = std::make_shared<window_id::info<C>>();
+    const std::shared_ptr<window_id::info_base> id(static_cast<window_id::info_base*>(new window_id::info<C>()));
     return kinds[id];
   }
 
   template <class E>
   static void messages(kind_entry& k, std::initializer_list<int> ids) {
-    for (int id : ids) k.message_events[id] = std::make_shared<create_event<E>>();
+    const std::shared_ptr<create_event_base> create(static_cast<create_event_base*>(new create_event<E>()));
+    for (int id : ids) k.message_events[id] = create;
   }
   template <class E>
   static void notifications(kind_entry& k, std::initializer_list<int> codes) {
-    for (int code : codes) k.notification_events[code] = std::make_shared<create_event<E>>();
+    const std::shared_ptr<create_event_base> create(static_cast<create_event_base*>(new create_event<E>()));
+    for (int code : codes) k.notification_events[code] = create;
   }
 
   // The binding of E (its list lives in the C object) and the default handler H::on_<event>.
   template <class C, class H, class E>
   void bind(kind_entry& k, void (H::*default_handler)(const E&)) {
-    bindings.emplace(std::type_index(typeid(E)), std::make_shared<call_event_handler<C, E>>());
-    k.default_handlers.push_back(std::make_shared<add_default_event_handler<H, E>>(default_handler));
+    bindings.emplace(std::type_index(typeid(E)),
+                     std::shared_ptr<call_event_handler_base>(static_cast<call_event_handler_base*>(new call_event_handler<C, E>())));
+    k.default_handlers.push_back(std::shared_ptr<add_default_event_handler_base>(
+        static_cast<add_default_event_handler_base*>(new add_default_event_handler<H, E>(default_handler))));
   }
 };
 

@@ -12,6 +12,13 @@ critical_section& handler_list_lock() {
   static critical_section* const lock = new critical_section();
   return *lock;
 }
+
+handler_ref append_handler(const handler_list& list, std::shared_ptr<func_base> handler) {
+  const handler_ref ref(list, handler);
+  std::lock_guard<critical_section> g(handler_list_lock());
+  list->push_back(std::move(handler));
+  return ref;
+}
 }  // namespace detail
 
 bool handler_ref::remove() {

@@ -70,15 +70,16 @@ class handler_ref {
 // Appends f at the end of the list, from any thread. The library releases a window's
 // handlers when the window is destroyed (see window_registry); handler_ref removes one
 // before that.
+namespace detail {
+// Appends the handler at the end of the list, under the handler-list lock.
+handler_ref append_handler(const handler_list& list, std::shared_ptr<func_base> handler);
+}  // namespace detail
+
 template <class E>
 handler_ref add_handler(const handler_list& list, std::function<void(const E&)> f) {
-  auto handler = std::make_shared<detail::event_func<E>>(std::move(f));
-  const handler_ref ref(list, handler);
-  detail::critical_section& lock = detail::handler_list_lock();
-  lock.lock();
-  list->push_back(std::move(handler));
-  lock.unlock();
-  return ref;
+  // Held through its base (not make_shared): one control block for every handler type.
+  return detail::append_handler(list, std::shared_ptr<detail::func_base>(
+                                          static_cast<detail::func_base*>(new detail::event_func<E>(std::move(f)))));
 }
 
 // Calls each handler in order; stops after the one that set the event's state to 1.
