@@ -1,5 +1,6 @@
 #include "orvo/core/startup.hpp"
 
+#include "orvo/controls/button.hpp"
 #include "orvo/controls/event_tables.hpp"
 #include "orvo/core/common_controls.hpp"
 #include "orvo/core/hooks.hpp"
@@ -26,6 +27,11 @@ struct library_startup {
     // The event messages first: the tables key the menu event by menu_message.
     register_event_messages();
     build_event_tables();
+    // A program links the control classes it names (controls/control_kind.hpp), but buttons
+    // are in nearly every dialog (OK, Cancel), and a form may tell their clicks apart in
+    // on_event by the event's class alone (a dynamic_cast, which links nothing): the button
+    // classes are always linked.
+    ctrl::button::link_class();
     active_window.getter = &get_active_window;
     focus_window.getter = &get_focus_window;
     register_creation_message();
