@@ -413,13 +413,12 @@ std::string final_path_of(HANDLE file) {
     const DWORD wide_size =
         GetFinalPathNameByHandleW(file, wide.data(), static_cast<DWORD>(wide.size()), FILE_NAME_NORMALIZED);
     if (wide_size == 0 || wide_size >= wide.size()) return std::string();
-    // A name the process code page cannot hold is no path the ANSI functions take.
-    BOOL lossy = FALSE;
-    const int size = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide_size), nullptr, 0, nullptr, &lossy);
-    if (size <= 0 || lossy) return std::string();
+    // In the process code page, as the ANSI function gives it (a character the code page cannot
+    // hold becomes its default character, and the write through such a link then fails).
+    const int size = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide_size), nullptr, 0, nullptr, nullptr);
+    if (size <= 0) return std::string();
     std::string path(static_cast<std::size_t>(size), '\0');
-    if (WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide_size), &path[0], size, nullptr, &lossy) != size ||
-        lossy)
+    if (WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide_size), &path[0], size, nullptr, nullptr) != size)
         return std::string();
     if (path.compare(0, 8, "\\\\?\\UNC\\") == 0) return "\\" + path.substr(7);
     if (path.compare(0, 4, "\\\\?\\") == 0) return path.substr(4);
