@@ -123,14 +123,18 @@ void lay_out_children(HWND parent, int width, int height) {
       }
       if (w < 0) w = 0;
       if (h < 0) h = 0;
-      const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+      const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOCOPYBITS;
       if (batch != nullptr) batch = DeferWindowPos(batch, a.child, nullptr, x, y, w, h, flags);
       if (batch == nullptr) SetWindowPos(a.child, nullptr, x, y, w, h, flags);
     }
     if (batch != nullptr) EndDeferWindowPos(batch);
   }
   for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (docks_itself(child)) SendMessageA(child, WM_SIZE, 0, 0);
+    if (!docks_itself(child)) continue;
+    SendMessageA(child, WM_SIZE, 0, 0);
+    // The bar moves itself keeping the bits it had; under Wine the parts that come into view
+    // stay unpainted unless the whole bar is drawn again.
+    InvalidateRect(child, nullptr, TRUE);
   }
 }
 
