@@ -26,6 +26,8 @@
 #include <orvo/controls/edit.hpp>
 #include <orvo/controls/label.hpp>
 #include <orvo/controls/list_ctrl.hpp>
+#include <orvo/controls/progress_bar.hpp>
+#include <orvo/controls/status_bar.hpp>
 
 // The library's names (wnd, wnd_cast, the control classes, ...) stay visible to the form
 // class only; address_book itself is brought out into the enclosing namespace below.
@@ -52,7 +54,9 @@ struct add_button_ {};
 struct remove_button_ {};
 struct contact_list_ {};
 struct status_label_ {};
+struct check_progress_ {};
 struct ok_ {};
+struct status_ {};
 
     // Handlers, one per control and event; all do nothing until overridden.
 
@@ -81,6 +85,7 @@ virtual void on_click(list_ctrl::ev::click&, contact_list_) {}
 virtual void on_focus(list_ctrl::ev::focus&, contact_list_) {}
 virtual void on_clicked(button::ev::clicked&, ok_) {}
 virtual void on_focus(button::ev::focus&, ok_) {}
+virtual void on_click(status_bar::ev::click&, status_) {}
 
 protected:
     // The dialog's controls, each cast to its control class.
@@ -92,7 +97,9 @@ wnd<button> add_button;
 wnd<button> remove_button;
 wnd<list_ctrl> contact_list;
 wnd<label> status_label;
+wnd<progress_bar> check_progress;
 wnd<button> ok;
+wnd<status_bar> status;
 };
 
 }  // namespace address_book_form_code

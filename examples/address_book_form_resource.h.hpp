@@ -17,7 +17,9 @@ add_button = wnd_cast<button>( child_by_id(IDC_ADD_BUTTON));
 remove_button = wnd_cast<button>( child_by_id(IDC_REMOVE_BUTTON));
 contact_list = wnd_cast<list_ctrl>( child_by_id(IDC_CONTACT_LIST));
 status_label = wnd_cast<label>( child_by_id(IDC_STATUS_LABEL));
+check_progress = wnd_cast<progress_bar>( child_by_id(IDC_CHECK_PROGRESS));
 ok = wnd_cast<button>( child_by_id(1));
+status = wnd_cast<status_bar>( child_by_id(IDC_STATUS));
 
     // Each control's handlers, by event type. The form's handling of the events its controls
     // reflect looks the control up here, then the event's type, and calls the handler.
@@ -133,6 +135,8 @@ ok = wnd_cast<button>( child_by_id(1));
 
 { type_to_event_coll & notif = m_notifications[ status_label];} 
 
+{ type_to_event_coll & notif = m_notifications[ check_progress];} 
+
 { type_to_event_coll & notif = m_notifications[ ok];
   { orvo::form_func<address_book,button::ev::clicked,ok_>::func f = &address_book::on_clicked;
     orvo::form_func<address_book,button::ev::clicked,ok_> * func = new orvo::form_func<address_book,button::ev::clicked,ok_>(this,f); 
@@ -142,6 +146,12 @@ ok = wnd_cast<button>( child_by_id(1));
     orvo::form_func<address_book,button::ev::focus,ok_> * func = new orvo::form_func<address_book,button::ev::focus,ok_>(this,f); 
 
     notif[ typeid(button::ev::focus) ] = form_func_ptr(func); }} 
+
+{ type_to_event_coll & notif = m_notifications[ status];
+  { orvo::form_func<address_book,status_bar::ev::click,status_>::func f = &address_book::on_click;
+    orvo::form_func<address_book,status_bar::ev::click,status_> * func = new orvo::form_func<address_book,status_bar::ev::click,status_>(this,f); 
+
+    notif[ typeid(status_bar::ev::click) ] = form_func_ptr(func); }} 
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop

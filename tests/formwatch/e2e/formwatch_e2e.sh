@@ -270,15 +270,35 @@ test_system_close_closes() {
   e2e_end
 }
 
-# The example application (examples/address_book.cpp): a real click on "Add" reaches the
-# handler that the program overrides in its form class derived from the generated form.
+# The example application (examples/address_book.cpp), driven as a user would, with real keys
+# and clicks: "Add" appends rows through the handler the program overrides in its form class;
+# File > New contact (by its keys) opens the modal editor, whose OK refuses a bad phone number
+# and then adds the contact; Ctrl+N (the accelerator table) opens it again and Esc cancels it;
+# F5 starts the worker thread, whose posted progress fills the progress bar and ends in the
+# status bar; the list follows the window when its frame is dragged larger; Help > About opens
+# the second modal form; File > Exit ends the program with exit status 0.
+example_window_active() { probe active "Address Book"; }
+
+# list_follows_window WINDOW_BEFORE LIST_BEFORE: true once the window (x y width height) has
+# grown and the contact list grew by as much in both directions.
+list_follows_window() {
+  local -a window_before=($1) list_before=($2) window list
+  window=($(probe rect "Address Book" 0))
+  list=($(probe rect "Address Book" 1005))
+  [ "${#window[@]}" -eq 4 ] && [ "${#list[@]}" -eq 4 ] || return 1
+  local grown_x=$(( window[2] - window_before[2] )) grown_y=$(( window[3] - window_before[3] ))
+  [ "$grown_x" -gt 0 ] && [ "$grown_y" -gt 0 ] &&
+    [ $(( list[2] - list_before[2] )) -eq "$grown_x" ] && [ $(( list[3] - list_before[3] )) -eq "$grown_y" ]
+}
+
 test_example_application_click() {
   e2e_begin example_application_click
-  local title="Address Book" name_edit=1000 add=1003 contacts=1005 status=1006
+  local title="Address Book" name_edit=1000 add=1003 contacts=1005 status=1006 status_bar=1007 progress=1008
   [ -n "${E2E_EXAMPLE_APP:-}" ] || fatal "the example application was not built"
   start_program "$E2E_DIR" "$E2E_EXAMPLE_APP"
   wait_for_window "$title"
   expect_eq "status before" "No contact selected" "$(probe text "$title" "$status")"
+  expect_soon "status bar at start" "Ready" probe text "$title" "$status_bar"
 
   type_into "$title" "$name_edit" "Ada Lovelace"
   click_control "$title" "$add"
@@ -288,8 +308,63 @@ test_example_application_click() {
 
   type_into "$title" "$name_edit" "Charles Babbage"
   click_control "$title" "$add"
-  expect_soon "newest contact first" "$(printf 'Charles Babbage\nAda Lovelace')" probe rows "$title" "$contacts"
+  expect_soon "rows in the order added" "$(printf 'Ada Lovelace\nCharles Babbage')" probe rows "$title" "$contacts"
   screenshot example_application_click
+
+  # File > New contact by its keys (Alt+F, N): the modal editor. OK (Return on the default
+  # button) with letters in the phone number is refused: the editor stays, says why and puts
+  # the focus on the number; with a good number it closes and the contact is the last row.
+  local editor="Contact" editor_name=1009 editor_phone=1013 editor_error=1012
+  xdotool key --clearmodifiers alt+f
+  wait_until 10 in_menu "$title" || fatal "Alt+F opened no menu in \"$title\""
+  xdotool key --clearmodifiers n
+  wait_for_window "$editor"
+  type_into "$editor" "$editor_name" "Grace Hopper"
+  type_into "$editor" "$editor_phone" "555 01ab"
+  xdotool key --clearmodifiers Return
+  expect_soon "the editor refuses the phone number" "A phone number holds digits, spaces, + - ( ) only." \
+    probe text "$editor" "$editor_error"
+  wait_until 10 focused "$editor" "$editor_phone" || fail "the refused field did not get the focus"
+  expect_eq "the editor still open" 0 "$(probe exists "$editor"; echo $?)"
+  expect_eq "no row added by the refused OK" "$(printf 'Ada Lovelace\nCharles Babbage')" "$(probe rows "$title" "$contacts")"
+  screenshot example_application_editor_refused
+  type_into "$editor" "$editor_phone" "+44 20 7946 0000"
+  xdotool key --clearmodifiers Return
+  wait_until 10 window_gone "$editor" || fatal "the editor stays after OK with a good phone number"
+  expect_soon "the edited contact added last" "$(printf 'Ada Lovelace\nCharles Babbage\nGrace Hopper')" \
+    probe rows "$title" "$contacts"
+  expect_eq "its phone number, out of the editor" "$(printf '\n\n+44 20 7946 0000')" "$(probe rows "$title" "$contacts" 2)"
+
+  # Ctrl+N, from the accelerator table: the editor again; Esc cancels it and adds nothing.
+  wait_until 10 example_window_active || fatal "\"$title\" not active again after the editor"
+  xdotool key --clearmodifiers ctrl+n
+  wait_for_window "$editor"
+  xdotool key --clearmodifiers Escape
+  wait_until 10 window_gone "$editor" || fatal "Esc did not close the editor"
+  expect_eq "no row added by the cancelled editor" 3 "$(probe rows "$title" "$contacts" | wc -l)"
+
+  # F5 (Tools > Check contacts): the worker thread posts its progress to the window.
+  wait_until 10 example_window_active || fatal "\"$title\" not active again after the editor"
+  xdotool key --clearmodifiers F5
+  expect_soon "the progress bar at its end" "3" probe position "$title" "$progress"
+  expect_soon "the status bar says the check ended" "Checked 3 contacts" probe text "$title" "$status_bar"
+  screenshot example_application_checked
+
+  # A real drag of the frame's bottom right corner: the list grows with the window.
+  local window_before list_before
+  window_before=$(probe rect "$title" 0)
+  list_before=$(probe rect "$title" "$contacts")
+  local -a w=($window_before)
+  local corner_x=$(( w[0] + w[2] - 3 )) corner_y=$(( w[1] + w[3] - 3 ))
+  xdotool mousemove "$corner_x" "$corner_y" mousedown 1
+  xdotool mousemove "$(( corner_x + 60 ))" "$(( corner_y + 40 ))"
+  xdotool mousemove "$(( corner_x + 120 ))" "$(( corner_y + 80 ))" mouseup 1
+  if wait_until 10 list_follows_window "$window_before" "$list_before"; then
+    echo "ok: the list follows the window ($window_before to $(probe rect "$title" 0); list $list_before to $(probe rect "$title" "$contacts"))"
+  else
+    fail "the list did not follow the window: window $window_before to $(probe rect "$title" 0), list $list_before to $(probe rect "$title" "$contacts")"
+  fi
+  screenshot example_application_resized
 
   # Help > About (keyboard: Alt+H, A) opens the second form, modal; its OK closes it.
   local about="About Address Book"
@@ -302,8 +377,12 @@ test_example_application_click() {
   wait_until 10 window_gone "$about" || fail "the About box stays after a click on its OK"
   expect_eq "main window still there" 0 "$(probe exists "$title"; echo $?)"
 
-  click_control "$title" 1  # "Close"
-  wait_until 10 program_ended || fatal "the example application still runs after a click on Close"
+  # File > Exit by its keys (Alt+F, X).
+  wait_until 10 example_window_active || fatal "\"$title\" not active again after the About box"
+  xdotool key --clearmodifiers alt+f
+  wait_until 10 in_menu "$title" || fatal "Alt+F opened no menu in \"$title\""
+  xdotool key --clearmodifiers x
+  wait_until 10 program_ended || fatal "the example application still runs after File > Exit"
   expect_eq "exit status" 0 "$E2E_EXIT"
   e2e_end
 }

@@ -1,12 +1,16 @@
 // window_probe: reads the state of another program's dialog for the end-to-end tests.
 //
-//   window_probe rows    TITLE ID   one line per item of list view ID (item text, first column)
+//   window_probe rows    TITLE ID [COLUMN]  one line per item of list view ID: its text in
+//                                   COLUMN (0, the item's own, when not given)
 //   window_probe columns TITLE ID   one line per column of list view ID: width, tab, text
 //   window_probe text    TITLE ID   the window text of child ID
 //   window_probe center  TITLE ID   screen x and y of the centre of child ID
+//   window_probe rect    TITLE ID   screen x, y, width and height of child ID (0: the window)
+//   window_probe position TITLE ID  the position of progress bar ID
 //   window_probe exists  TITLE      exit 0 when a top-level window TITLE exists, else 1
 //   window_probe in_menu TITLE      exit 0 when the thread of window TITLE is in a menu (one
 //                                   opened with the keyboard or the mouse), else 1
+//   window_probe active  TITLE      exit 0 when window TITLE is the active window of its thread
 //   window_probe focused TITLE ID   exit 0 when child ID has the keyboard focus of its thread,
 //                                   else 1
 //
@@ -79,14 +83,14 @@ std::string utf8_from(const std::vector<wchar_t>& buffer) {
 
 constexpr SIZE_T text_bytes = text_capacity * sizeof(wchar_t);
 
-int print_rows(HWND list) {
+int print_rows(HWND list, int column) {
     HANDLE process = open_owner(list);
     if (!process) return 1;
     remote_block block(process, sizeof(LVITEMW) + text_bytes);
     const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
     for (int row = 0; row < count; ++row) {
         LVITEMW item{};
-        item.iSubItem = 0;
+        item.iSubItem = column;
         item.pszText = reinterpret_cast<wchar_t*>(block.address() + sizeof(LVITEMW));
         item.cchTextMax = text_capacity;
         block.write(0, &item, sizeof item);
@@ -129,6 +133,14 @@ int print_text(HWND window) {
     return 0;
 }
 
+// Screen position, width and height of the window, frame included.
+int print_rect(HWND window) {
+    RECT r{};
+    if (!GetWindowRect(window, &r)) return 1;
+    std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+    return 0;
+}
+
 int print_center(HWND window) {
     RECT r{};
     if (!GetWindowRect(window, &r)) return 1;
@@ -144,7 +156,7 @@ bool gui_state_of(HWND window, GUITHREADINFO& info) {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: window_probe rows|columns|text|center|focused TITLE ID | exists|in_menu TITLE\n");
+    std::fprintf(stderr, "usage: window_probe rows|columns|text|center|rect|position|focused TITLE ID | rows TITLE ID COLUMN | exists|in_menu|active TITLE\n");
     return 2;
 }
 
@@ -159,20 +171,30 @@ int main(int argc, char** argv) {
         GUITHREADINFO info;
         return top && gui_state_of(top, info) && (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) ? 0 : 1;
     }
-    if (argc != 4) return usage();
+    if (command == "active") {
+        GUITHREADINFO info;
+        return top && gui_state_of(top, info) && info.hwndActive == top ? 0 : 1;
+    }
+    if (argc != 4 && !(argc == 5 && command == "rows")) return usage();
     if (!top) {
         std::fprintf(stderr, "window_probe: no window \"%s\"\n", argv[2]);
         return 1;
     }
-    HWND child = GetDlgItem(top, std::atoi(argv[3]));
+    // Control 0: the top-level window itself (for rect).
+    HWND child = std::atoi(argv[3]) == 0 ? top : GetDlgItem(top, std::atoi(argv[3]));
     if (!child) {
         std::fprintf(stderr, "window_probe: no control %s in \"%s\"\n", argv[3], argv[2]);
         return 1;
     }
-    if (command == "rows") return print_rows(child);
+    if (command == "rows") return print_rows(child, argc == 5 ? std::atoi(argv[4]) : 0);
+    if (command == "position") {
+        std::printf("%d\n", static_cast<int>(SendMessageA(child, PBM_GETPOS, 0, 0)));
+        return 0;
+    }
     if (command == "columns") return print_columns(child);
     if (command == "text") return print_text(child);
     if (command == "center") return print_center(child);
+    if (command == "rect") return print_rect(child);
     if (command == "focused") {
         GUITHREADINFO info;
         return gui_state_of(child, info) && info.hwndFocus == child ? 0 : 1;
