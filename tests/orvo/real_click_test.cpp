@@ -1,9 +1,15 @@
 // A real mouse click on a button of a form, through the X server: xdotool moves the pointer
 // to the button and clicks, and the click must reach the button's clicked list, then the
-// form's on_event and on_form_event, in that order.
+// form's on_event and on_form_event, in that order. A click on a toolbar button reaches the
+// form as a menu command.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <commctrl.h>
+
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "form_fixture.hpp"
 #include "real_input.hpp"
@@ -71,4 +77,35 @@ TEST_F(orvo_real_click, run_until_a_clicked_event_returns_when_the_button_is_cli
     ASSERT_TRUE(IsWindow(form.object()->handle)) << (on_button ? "waiting on the button" : "waiting on the form");
     EXPECT_EQ(clicks, on_button ? 2 : 1);
   }
+}
+
+// A real click on a toolbar button sends WM_COMMAND with its command id to the toolbar's
+// parent, as a menu item does: the parent's menu event carries that id, not from a key.
+TEST_F(orvo_real_click, a_toolbar_button_click_arrives_as_the_menu_event_with_its_command_id) {
+  SetWindowPos(form.handle(), HWND_TOPMOST, 980, 820, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+  HWND bar = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_LIST, 0, 0, 0, 0,
+                             form.handle(), nullptr, GetModuleHandleA(nullptr), nullptr);
+  ASSERT_NE(bar, nullptr);
+  // Above the form's own controls at the top edge, so that the click is the toolbar's.
+  SetWindowPos(bar, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  orvo_test::pump_messages();
+  wnd<ctrl::toolbar> toolbar = wnd_cast<ctrl::toolbar>(window_from_handle(bar));
+  ASSERT_TRUE(toolbar.alive());
+  constexpr int command = 40123;
+  types::toolbar_button go;
+  go.command = command;
+  go.text = "Go";
+  go.style = BTNS_AUTOSIZE | BTNS_SHOWTEXT;
+  ASSERT_EQ(toolbar->add_button(go), 0);
+  SendMessageA(bar, TB_AUTOSIZE, 0, 0);
+  std::vector<std::pair<int, bool>> menus;
+  add_handler<handle_events::window_top::ev::menu>(form, [&menus](const handle_events::window_top::ev::menu& e) {
+    menus.emplace_back(e.command, e.accelerator);
+  });
+  orvo_test::pump_messages();
+  const types::rectangle place = toolbar->button_rect.get(command);
+  ASSERT_GT(place.width, 0);
+  ASSERT_TRUE(orvo_test::click_at(bar, place.x + place.width / 2, place.y + place.height / 2));
+  EXPECT_TRUE(orvo_test::pump_until([&menus] { return !menus.empty(); }));
+  EXPECT_EQ(menus, (std::vector<std::pair<int, bool>>{{command, false}}));
 }
