@@ -50,7 +50,13 @@ struct status_bar::impl {
   }
 
   // SB_GETTEXTLENGTHA answers the length in its low word (the drawing flags in the high one).
+  // Wine's bar checks the index against its parts before it looks at the simple mode, so the
+  // simple text is not found under its own index; in simple mode every part index within the
+  // parts gives it there, and part 0 is always one.
   std::string get_part_text(int part) const {
+    if (part == status_bar::simple_part && send(SB_ISSIMPLE, 0, 0) != 0 &&
+        LOWORD(send(SB_GETTEXTLENGTHA, static_cast<WPARAM>(part), 0)) == 0)
+      part = 0;
     const auto length = static_cast<std::size_t>(LOWORD(send(SB_GETTEXTLENGTHA, static_cast<WPARAM>(part), 0)));
     std::vector<char> buffer(length + 1, '\0');
     send(SB_GETTEXTA, static_cast<WPARAM>(part), reinterpret_cast<LPARAM>(buffer.data()));

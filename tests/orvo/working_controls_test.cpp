@@ -67,6 +67,7 @@ TEST_F(working_controls, status_bar_parts_texts_and_simple_mode) {
   s->simple = true;
   EXPECT_NE(SendMessageA(s.handle(), SB_ISSIMPLE, 0, 0), 0);
   s->part_text[orvo::ctrl::status_bar::simple_part] = "Saving...";
+  EXPECT_EQ(s->part_text.get(orvo::ctrl::status_bar::simple_part), "Saving...") << "the simple text reads back";
   s->simple = false;
   EXPECT_FALSE(s->simple);
   EXPECT_EQ(status_text(s.handle(), 2), "Saved") << "the parts come back as they were";
