@@ -70,8 +70,9 @@ struct example_copy {
     std::string path(const std::string& name) const { return folder.path() + "/" + name; }
 };
 
-const char* const form_files[] = {"about_form_resource.h", "about_form_resource.h.hpp",
-                                  "address_book_form_resource.h", "address_book_form_resource.h.hpp"};
+const char* const form_files[] = {"about_form_resource.h",          "about_form_resource.h.hpp",
+                                  "address_book_form_resource.h",   "address_book_form_resource.h.hpp",
+                                  "contact_editor_form_resource.h", "contact_editor_form_resource.h.hpp"};
 
 TEST(cli_dump, shows_the_generator_names_of_each_statement) {
     scratch_folder folder("cli_dump");
@@ -100,7 +101,7 @@ TEST(cli_dump, shows_the_generator_names_of_each_statement) {
 TEST(cli_check, finds_the_example_headers_up_to_date) {
     const run_result result = run({"check", source_dir + "/examples", "--templates", templates});
     EXPECT_EQ(result.code, 0) << result.out << result.err;
-    EXPECT_EQ(lines_of(result.out).size(), 4u) << result.out;
+    EXPECT_EQ(lines_of(result.out).size(), 6u) << result.out;
 }
 
 TEST(cli_generate, writes_once_then_reports_unchanged_and_check_sees_a_dialog_edit) {
@@ -108,6 +109,7 @@ TEST(cli_generate, writes_once_then_reports_unchanged_and_check_sees_a_dialog_ed
     for (const char* name : form_files) project.folder.write(name, "");
     project.folder.write("about_form_resource.h", "// IDD_ABOUTBOX\n");
     project.folder.write("address_book_form_resource.h", "// IDD_MAIN\n");
+    project.folder.write("contact_editor_form_resource.h", "// IDD_CONTACT\n");
 
     const run_result first = run({"generate", project.folder.path(), "--templates", templates});
     ASSERT_EQ(first.code, 0) << first.err;
@@ -140,7 +142,9 @@ TEST(cli_generate, writes_once_then_reports_unchanged_and_check_sees_a_dialog_ed
               (std::vector<std::string>{"stale " + project.path("about_form_resource.h"),
                                         "stale " + project.path("about_form_resource.h.hpp"),
                                         "unchanged " + project.path("address_book_form_resource.h"),
-                                        "unchanged " + project.path("address_book_form_resource.h.hpp")}));
+                                        "unchanged " + project.path("address_book_form_resource.h.hpp"),
+                                        "unchanged " + project.path("contact_editor_form_resource.h"),
+                                        "unchanged " + project.path("contact_editor_form_resource.h.hpp")}));
     EXPECT_EQ(test_support::read_bytes(project.path("about_form_resource.h")), before);
     EXPECT_EQ(test_support::modification_time(project.path("about_form_resource.h")), year_2001);
 }
@@ -237,7 +241,9 @@ TEST(cli_generate, reports_each_failure_once_in_the_llvm_manner) {
               unfollowed.path("res/dialogs.rc2") + ", which it includes, is missing",
           unfollowed.path("address_book_form_resource.h") + ": error: the script has no dialog IDD_MAIN; " +
               unfollowed.path("res/dialogs.rc2") + ", which it includes, is missing",
-          "0 written, 0 unchanged, 4 failed"}},
+          unfollowed.path("contact_editor_form_resource.h") + ": error: the script has no dialog IDD_CONTACT; " +
+              unfollowed.path("res/dialogs.rc2") + ", which it includes, is missing",
+          "0 written, 0 unchanged, 6 failed"}},
     };
     for (const auto& c : cases) {
         const run_result result = run(c.arguments);
@@ -258,7 +264,7 @@ TEST(cli_generate, reports_each_failure_once_in_the_llvm_manner) {
     const std::vector<std::string> lines = lines_of(err.str());
     ASSERT_EQ(lines.size(), 3u) << err.str();
     EXPECT_EQ(lines[1], "formgen-cli: error: cannot write the list of files to standard output");
-    EXPECT_EQ(lines[2], "0 written, 4 unchanged, 0 failed, the list of files not written");
+    EXPECT_EQ(lines[2], "0 written, 6 unchanged, 0 failed, the list of files not written");
 }
 
 std::string last_line(const std::string& text) {
@@ -286,17 +292,18 @@ TEST(cli_generate, exits_1_and_says_why_when_a_form_is_not_brought_up_to_date) {
     }
     const failure_row rows[] = {
         {"a declared dialog the script lacks", "generate", "IDD_OTHER DIALOG 0,0,1,1\nBEGIN\nEND\n", false,
-         "about_form_resource.h", "the script has no dialog IDD_ABOUTBOX", "0 written, 0 unchanged, 4 failed"},
+         "about_form_resource.h", "the script has no dialog IDD_ABOUTBOX", "0 written, 0 unchanged, 6 failed"},
         {"random bytes as the script", "check", noise, false, "address_book_form_resource.h",
-         "the script has no dialog IDD_MAIN", "0 stale, 0 unchanged, 4 failed"},
+         "the script has no dialog IDD_MAIN", "0 stale, 0 unchanged, 6 failed"},
         {"a read-only companion", "generate", "", true, "about_form_resource.h.hpp", "read-only",
-         "2 written, 0 unchanged, 2 failed"},
+         "4 written, 0 unchanged, 2 failed"},
     };
     for (const failure_row& row : rows) {
         example_copy project;
         for (const char* name : form_files) project.folder.write(name, "");
         project.folder.write("about_form_resource.h", "// IDD_ABOUTBOX\n");
         project.folder.write("address_book_form_resource.h", "// IDD_MAIN\n");
+        project.folder.write("contact_editor_form_resource.h", "// IDD_CONTACT\n");
         if (!row.script.empty()) project.folder.write("address_book.rc", row.script);
         if (row.read_only_companion) test_support::set_read_only(project.path("about_form_resource.h.hpp"), true);
         const std::string about_before = test_support::read_bytes(project.path("about_form_resource.h"));
@@ -307,7 +314,7 @@ TEST(cli_generate, exits_1_and_says_why_when_a_form_is_not_brought_up_to_date) {
         EXPECT_NE(result.err.find(project.path(row.error_file) + ": error: " + row.reason), std::string::npos)
             << row.what << ":\n" << result.err;
         EXPECT_EQ(last_line(result.err), row.summary) << row.what;
-        EXPECT_EQ(lines_of(result.out).size(), 4u) << row.what << ":\n" << result.out;
+        EXPECT_EQ(lines_of(result.out).size(), 6u) << row.what << ":\n" << result.out;
         EXPECT_EQ(result.out.find("error"), std::string::npos) << row.what;
         EXPECT_EQ(test_support::read_bytes(project.path("about_form_resource.h")), about_before) << row.what;
     }
@@ -321,8 +328,8 @@ TEST(cli_generate, names_its_script_summarises_and_is_silent_but_for_errors_with
     EXPECT_EQ(loud.code, 0) << loud.err;
     EXPECT_EQ(lines_of(loud.err), (std::vector<std::string>{
                                       "formgen-cli: resource script " + project.path("address_book.rc"),
-                                      "2 written, 2 unchanged, 0 failed"}));
-    EXPECT_EQ(lines_of(loud.out).size(), 4u);
+                                      "2 written, 4 unchanged, 0 failed"}));
+    EXPECT_EQ(lines_of(loud.out).size(), 6u);
 
     project.folder.write("about_form_resource.h", "// IDD_ABOUTBOX\n");
     const run_result quiet = run({"generate", "-q", project.folder.path(), "--templates", templates,
