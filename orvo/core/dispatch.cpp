@@ -34,9 +34,10 @@ std::shared_ptr<ev::base> take_posted_event(event_registry& registry, LPARAM lpa
 // (the control's handle in lParam, NMHDR::hwndFrom): when the registry holds that window and it
 // is a child of `sender` with the message's id, it is the one, found without asking the system.
 // Two children may share an id (IDC_STATIC, ids repeated in group boxes), and the first child
-// with the id need not be the one that sent it. Otherwise (a menu or accelerator command, a
-// notification from a window the library does not hold, or one that names another window),
-// the first child with that id, as GetDlgItem finds it. Under Wine GetDlgItem is a round trip
+// with the id need not be the one that sent it. Otherwise (a notification from a window the
+// library does not hold, or one that names another window), the first child with that id, as
+// GetDlgItem finds it. A WM_COMMAND that names no window is never asked here: it is a menu
+// (high word 0) or accelerator (1) command, whatever child shares its id. Under Wine GetDlgItem is a round trip
 // to the Wine server; GetParent and GetWindowLongPtrA of a window of this process are not.
 wnd<window_top> notifying_child(const wnd<window_top>& sender, UINT msg, int control_id, LPARAM lparam) {
   HWND named = msg == WM_COMMAND ? reinterpret_cast<HWND>(lparam) : reinterpret_cast<const NMHDR*>(lparam)->hwndFrom;
@@ -86,8 +87,9 @@ std::shared_ptr<ev::base> make_event(event_registry& registry, const wnd<window_
   std::uint32_t id = msg;
   if (msg == WM_COMMAND || msg == WM_NOTIFY) {
     target = wnd<window_top>();
-    // A WM_NOTIFY without its structure names no child.
-    if (msg == WM_COMMAND || lparam != 0) {
+    // A WM_NOTIFY without its structure names no child, and a WM_COMMAND without a window
+    // is a menu or accelerator command (below), even where a control has its id.
+    if (lparam != 0) {
       const int control_id = msg == WM_COMMAND
                                  ? static_cast<int>(wparam & 0xFFFF)
                                  : static_cast<int>(reinterpret_cast<const NMHDR*>(lparam)->idFrom);

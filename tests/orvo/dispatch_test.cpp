@@ -147,12 +147,12 @@ TEST_F(orvo_dispatch, a_notification_reaches_the_control_that_sent_it_where_two_
   EXPECT_EQ(senders, (std::vector<std::string>{"second button clicked", "first button clicked", "second list focus",
                                                "first list focus"}));
 
-  // A command that names no window (a menu or an accelerator) still finds its child by id.
+  // A command that names no window is a menu command (tested below), no button's
+  // click; one whose lParam names a window of another id, or the form itself, finds its child
+  // by id.
   seen.clear();
   SendMessageA(form.handle(), WM_COMMAND, MAKEWPARAM(shared_id, BN_CLICKED), 0);
-  EXPECT_EQ(seen, (std::vector<std::string>{"first button clicked"}));
-  // As does one whose lParam names a window of another id, or the form itself.
-  seen.clear();
+  EXPECT_TRUE(seen.empty());
   SendMessageA(form.handle(), WM_COMMAND, MAKEWPARAM(shared_id, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(form.handle(), IDC_DEFAULT_BUTTON)));
   SendMessageA(form.handle(), WM_COMMAND, MAKEWPARAM(shared_id, BN_CLICKED), reinterpret_cast<LPARAM>(form.handle()));
@@ -174,13 +174,21 @@ TEST_F(orvo_dispatch, a_menu_command_is_the_menu_event_of_the_window_with_its_co
   EXPECT_EQ(accelerator, FALSE);
 }
 
-TEST_F(orvo_dispatch, a_menu_command_with_the_id_of_a_live_button_is_that_buttons_click) {
+// A menu or accelerator command names no window: it is the menu event even where a button
+// has its id, and the button's own command (its handle in lParam) stays its click.
+TEST_F(orvo_dispatch, a_menu_command_with_the_id_of_a_live_button_is_a_menu_event_not_its_click) {
   int clicks = 0;
+  std::vector<std::pair<int, bool>> menu_events;
   add_handler<ctrl::button::ev::clicked>(control<ctrl::button>(IDC_SECOND_BUTTON),
                                          [&clicks](const ctrl::button::ev::clicked&) { ++clicks; });
+  add_handler<W::ev::menu>(form, [&](const W::ev::menu& e) { menu_events.emplace_back(e.command, e.accelerator); });
   SendMessageA(form.handle(), WM_COMMAND, MAKEWPARAM(IDC_SECOND_BUTTON, 0), 0);
+  SendMessageA(form.handle(), WM_COMMAND, MAKEWPARAM(IDC_SECOND_BUTTON, 1), 0);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(menu_events, (std::vector<std::pair<int, bool>>{{IDC_SECOND_BUTTON, false}, {IDC_SECOND_BUTTON, true}}));
+  SendMessageA(GetDlgItem(form.handle(), IDC_SECOND_BUTTON), BM_CLICK, 0, 0);
   EXPECT_EQ(clicks, 1);
-  EXPECT_TRUE(object().menu_commands.empty());
+  EXPECT_EQ(menu_events.size(), 2u);
 }
 
 TEST_F(orvo_dispatch, wm_notify_naming_no_child_is_plain_and_reaches_the_forms_catch_all_list_only) {

@@ -10,6 +10,7 @@
 #include "form_fixture.hpp"
 #include "orvo/core/menus.hpp"
 #include "real_input.hpp"
+#include "test_deadline.hpp"
 
 using namespace orvo;
 using W = handle_events::window_top;
@@ -31,11 +32,11 @@ void CALLBACK destroy_at_deadline(HWND, UINT, UINT_PTR id, DWORD) {
   if (deadline_window != nullptr && IsWindow(deadline_window)) DestroyWindow(deadline_window);
 }
 
-// run_until the form gets a menu event; after 10 s without one the form is destroyed, which
-// ends the wait too. True when the form is still there (the event came).
+// run_until the form gets a menu event; after 10 s (on an idle machine) without one the form
+// is destroyed, which ends the wait too. True when the form is still there (the event came).
 bool wait_for_menu_event(const wnd<window_top>& form) {
   deadline_window = form.handle();
-  const UINT_PTR deadline = SetTimer(nullptr, 0, 10000, &destroy_at_deadline);
+  const UINT_PTR deadline = SetTimer(nullptr, 0, test_deadline::ms(10000), &destroy_at_deadline);
   run_until(form, W::ev::menu());
   KillTimer(nullptr, deadline);
   return IsWindow(form.object()->handle) != FALSE;
@@ -73,6 +74,21 @@ TEST_F(orvo_menus, accelerator_keys_become_menu_events_with_their_commands) {
   EXPECT_EQ(editor().commands, (commands{{ID_SAVE, true}, {ID_REFRESH, true}}));
   // The keys became commands: the edit got no letter.
   EXPECT_EQ(child_by_id(form, IDC_NAME)->text.get(), "");
+}
+
+// The key's command is IDOK, the OK button's identifier: it names no window, so it is a menu
+// event of the form, not the button's click; a real click on the button stays its click.
+TEST_F(orvo_menus, an_accelerator_with_the_id_of_a_button_is_a_menu_event_not_the_buttons_click) {
+  int clicks = 0;
+  add_handler<ctrl::button::ev::clicked>(child_by_id(form, IDOK), [&clicks](const ctrl::button::ev::clicked&) { ++clicks; });
+  use_accelerators(form, IDR_BUTTON_KEYS);
+  ASSERT_TRUE(orvo_test::press("ctrl+k"));
+  ASSERT_TRUE(wait_for_menu_event(form));
+  EXPECT_EQ(editor().commands, (commands{{IDOK, true}}));
+  EXPECT_EQ(clicks, 0);
+  ASSERT_TRUE(orvo_test::click(GetDlgItem(form.handle(), IDOK)));
+  EXPECT_TRUE(orvo_test::pump_until([&clicks] { return clicks == 1; }));
+  EXPECT_EQ(editor().commands, (commands{{IDOK, true}}));
 }
 
 TEST_F(orvo_menus, without_a_table_the_keys_reach_the_focused_control) {
