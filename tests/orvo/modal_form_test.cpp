@@ -1,7 +1,8 @@
 // A modal form made from a template with OK and Cancel buttons, run by show_modal: its
 // buttons end it with IDOK and IDCANCEL as a dialog box's do, unless a handler takes the
-// click; validate() and can_close() can refuse. A person's clicks and keys through the X server, given by a script that the form
-// runs from its first timer event, once it is on the screen.
+// click; validate() and can_close() can refuse; the keys of its accelerator table work in the
+// dialog box's own loop. A person's clicks and keys through the X server, given by a script
+// that the form runs from its first timer event, once it is on the screen.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "form_fixture.hpp"
 #include "orvo/core/menus.hpp"
 #include "real_input.hpp"
+#include "test_deadline.hpp"
 
 using namespace orvo;
 using W = handle_events::window_top;
@@ -19,11 +21,17 @@ using W = handle_events::window_top;
 namespace {
 
 HWND deadline_dialog = nullptr;
-// Ends a modal form that is still open after 10 s with -1, which no button gives.
+UINT_PTR deadline_timer = 0;
+// Ends a modal form that is still open after 10 s (on an idle machine) with -1, which no
+// button gives: a key or click never seen fails the test instead of hanging it.
 void CALLBACK end_at_deadline(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
+  deadline_timer = 0;
   if (deadline_dialog != nullptr && IsWindow(deadline_dialog)) EndDialog(deadline_dialog, -1);
 }
+
+// What a form that ends itself once it has seen its menu events ends with.
+const INT_PTR ended_by_commands = 4242;
 
 struct editor;
 using script = std::function<void(editor&)>;
@@ -35,6 +43,8 @@ struct run_record {
   int close_checks = 0;
   int refused_closes = 0;       // can_close() answers false this many times first
   std::vector<int> commands;    // menu events
+  std::vector<bool> from_keys;  // per menu event: an accelerator sent it
+  std::size_t end_after_commands = 0;  // the form ends itself after this many (0: never)
 };
 
 struct editor : form {
@@ -46,11 +56,15 @@ struct editor : form {
     if (t.timer_id != 1) return;
     KillTimer(handle, 1);
     deadline_dialog = handle;
-    SetTimer(nullptr, 0, 10000, &end_at_deadline);
+    deadline_timer = SetTimer(nullptr, 0, test_deadline::ms(10000), &end_at_deadline);
     orvo_test::place_on_top(handle, 60, 640);
     steps(*this);
   }
-  void on_menu(const W::ev::menu& e) override { record.commands.push_back(e.command); }
+  void on_menu(const W::ev::menu& e) override {
+    record.commands.push_back(e.command);
+    record.from_keys.push_back(e.accelerator);
+    if (record.commands.size() == record.end_after_commands) end_modal(ended_by_commands);
+  }
   bool validate() override {
     ++record.validations;
     const std::string text = child_by_id(IDC_NAME)->text;
@@ -74,8 +88,13 @@ struct editor : form {
   script steps;
 };
 
-INT_PTR run_editor(run_record& record, script steps) {
-  return show_modal<editor>(wnd_init(), std::ref(record), std::move(steps));
+INT_PTR run_editor(run_record& record, script steps, wnd_init init = wnd_init()) {
+  const INT_PTR result = show_modal<editor>(init, std::ref(record), std::move(steps));
+  // The safety deadline must not end a later test's form.
+  if (deadline_timer != 0) KillTimer(nullptr, deadline_timer);
+  deadline_timer = 0;
+  deadline_dialog = nullptr;
+  return result;
 }
 
 }  // namespace
@@ -136,4 +155,32 @@ TEST(orvo_modal_form, a_handler_that_takes_the_ok_click_keeps_the_form_open) {
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(taken, 1);
   EXPECT_EQ(record.validations, 0);
+}
+
+// The dialog box's loop is the system's own: the library's message filter hook translates the
+// form's table there. The owner has a table with the same keys, but it is disabled while the
+// form runs and the keys are the form's: the owner gets none of the commands.
+TEST(orvo_modal_form, its_accelerator_keys_are_menu_events_in_the_dialog_box_loop_and_not_its_owners) {
+  wnd<window_top> owner = new_<orvo_test::small_form>();
+  ASSERT_TRUE(owner.alive());
+  use_accelerators(owner, IDR_EDITOR_KEYS);
+  std::vector<int> owner_commands;
+  add_handler<W::ev::menu>(owner, [&owner_commands](const W::ev::menu& e) { owner_commands.push_back(e.command); });
+  run_record record;
+  record.end_after_commands = 2;
+  wnd_init init;
+  init.parent = owner.handle();
+  const INT_PTR result = run_editor(
+      record,
+      [](editor& e) {
+        use_accelerators(wnd_of(&e), IDR_EDITOR_KEYS);
+        e.focus_edit();
+        ASSERT_TRUE(orvo_test::press("ctrl+s F5"));
+      },
+      init);
+  EXPECT_EQ(result, ended_by_commands);
+  EXPECT_EQ(record.commands, (std::vector<int>{ID_SAVE, ID_REFRESH}));
+  EXPECT_EQ(record.from_keys, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(owner_commands.empty());
+  DestroyWindow(owner.handle());
 }
