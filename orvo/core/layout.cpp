@@ -26,9 +26,19 @@ struct window_layout {
   types::size minimum;
 };
 
-// Guards layouts. Held only to read or change the records, never while a window is moved.
-std::mutex layouts_lock;
-std::map<HWND, window_layout> layouts;
+// The records, and the lock that guards them (held only to read or change the records, never
+// while a window is moved). Made on first use and never destroyed, as the registries: every
+// message of a window the library routes reads them (its size, its minimum size, its end),
+// and the windows of a thread still running while the main thread returns from main get
+// messages after the program's static objects are gone.
+std::mutex& layouts_lock() {
+  static std::mutex* const lock = new std::mutex();
+  return *lock;
+}
+std::map<HWND, window_layout>& layouts() {
+  static auto* const records = new std::map<HWND, window_layout>();
+  return *records;
+}
 
 HWND handle_of(const wnd<window_top>& window) {
   if (!window.alive()) throw exception(error_text::invalid_window);
@@ -64,8 +74,8 @@ void anchor_to_parent(const wnd<window_top>& child, anchor::type edges) {
   a.bottom = client.bottom - place.bottom;
   a.width = place.right - place.left;
   a.height = place.bottom - place.top;
-  std::lock_guard<std::mutex> g(layouts_lock);
-  std::vector<anchored_child>& children = layouts[parent].children;
+  std::lock_guard<std::mutex> g(layouts_lock());
+  std::vector<anchored_child>& children = layouts()[parent].children;
   for (anchored_child& existing : children) {
     if (existing.child == handle) {
       existing = a;
@@ -77,15 +87,15 @@ void anchor_to_parent(const wnd<window_top>& child, anchor::type edges) {
 
 void set_minimum_size(const wnd<window_top>& window, types::size minimum) {
   const HWND handle = handle_of(window);
-  std::lock_guard<std::mutex> g(layouts_lock);
-  layouts[handle].minimum = minimum;
+  std::lock_guard<std::mutex> g(layouts_lock());
+  layouts()[handle].minimum = minimum;
 }
 
 types::size minimum_size(const wnd<window_top>& window) {
   const HWND handle = handle_of(window);
-  std::lock_guard<std::mutex> g(layouts_lock);
-  const auto found = layouts.find(handle);
-  return found == layouts.end() ? types::size() : found->second.minimum;
+  std::lock_guard<std::mutex> g(layouts_lock());
+  const auto found = layouts().find(handle);
+  return found == layouts().end() ? types::size() : found->second.minimum;
 }
 
 namespace detail {
@@ -93,9 +103,9 @@ namespace detail {
 void lay_out_children(HWND parent, int width, int height) {
   std::vector<anchored_child> children;
   {
-    std::lock_guard<std::mutex> g(layouts_lock);
-    const auto found = layouts.find(parent);
-    if (found != layouts.end()) children = found->second.children;
+    std::lock_guard<std::mutex> g(layouts_lock());
+    const auto found = layouts().find(parent);
+    if (found != layouts().end()) children = found->second.children;
   }
   // A minimised window reports a client size of 0: the children stay as they are.
   if (!children.empty() && width > 0 && height > 0) {
@@ -141,9 +151,9 @@ void lay_out_children(HWND parent, int width, int height) {
 bool apply_minimum_size(HWND window, MINMAXINFO* limits) {
   types::size minimum;
   {
-    std::lock_guard<std::mutex> g(layouts_lock);
-    const auto found = layouts.find(window);
-    if (found == layouts.end()) return false;
+    std::lock_guard<std::mutex> g(layouts_lock());
+    const auto found = layouts().find(window);
+    if (found == layouts().end()) return false;
     minimum = found->second.minimum;
   }
   if (limits == nullptr || (minimum.width <= 0 && minimum.height <= 0)) return false;
@@ -153,8 +163,8 @@ bool apply_minimum_size(HWND window, MINMAXINFO* limits) {
 }
 
 void forget_layout(HWND window) {
-  std::lock_guard<std::mutex> g(layouts_lock);
-  layouts.erase(window);
+  std::lock_guard<std::mutex> g(layouts_lock());
+  layouts().erase(window);
 }
 
 }  // namespace detail
