@@ -5,7 +5,13 @@
 // that the form runs from its first timer event, once it is on the screen.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <functional>
+#include <mutex>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,15 +26,47 @@ using W = handle_events::window_top;
 
 namespace {
 
-HWND deadline_dialog = nullptr;
-UINT_PTR deadline_timer = 0;
-// Ends a modal form that is still open after 10 s (on an idle machine) with -1, which no
-// button gives: a key or click never seen fails the test instead of hanging it.
-void CALLBACK end_at_deadline(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  deadline_timer = 0;
-  if (deadline_dialog != nullptr && IsWindow(deadline_dialog)) EndDialog(deadline_dialog, -1);
-}
+// The message by which the safety below ends a form, which answers it with end_modal(-1).
+const UINT give_up = WM_APP + 77;
+
+// The safety of one run of a form: a key or click never seen fails the test instead of hanging
+// it. A thread of its own, so that it works however the form's thread waits: a form still open
+// after 20 s (on an idle machine) is sent give_up and ends with -1, which no button gives; a
+// thread that takes not even that message within another 10 s ends the program, failed.
+class safety {
+ public:
+  safety() : watcher_([this] { watch(); }) {}
+  ~safety() {
+    {
+      std::lock_guard<std::mutex> g(lock_);
+      done_ = true;
+    }
+    ended_.notify_all();
+    watcher_.join();
+  }
+  std::atomic<HWND> form{nullptr};
+
+ private:
+  bool wait(unsigned long milliseconds) {
+    std::unique_lock<std::mutex> g(lock_);
+    return ended_.wait_for(g, std::chrono::milliseconds(test_deadline::ms(milliseconds)), [this] { return done_; });
+  }
+  void watch() {
+    if (wait(20000)) return;
+    const HWND open = form.load();
+    if (open != nullptr) PostMessageA(open, give_up, 0, 0);
+    if (wait(10000)) return;
+    std::fprintf(stderr, "the modal form's thread took no message for 30 s: the program ends, failed\n");
+    std::fflush(stderr);
+    ExitProcess(3);
+  }
+
+  std::mutex lock_;
+  std::condition_variable ended_;
+  bool done_ = false;
+  std::thread watcher_;
+};
+safety* current_safety = nullptr;
 
 // What a form that ends itself once it has seen its menu events ends with.
 const INT_PTR ended_by_commands = 4242;
@@ -51,12 +89,18 @@ struct editor : form {
   enum { dialog_id = IDD_EDITOR };
   editor(run_record& r, script s) : record(r), steps(std::move(s)) {}
 
-  void on_init() override { SetTimer(handle, 1, 10, nullptr); }
+  void on_init() override {
+    if (current_safety != nullptr) current_safety->form = handle;
+    add_handler<ev::base>(wnd_of(this), [this](const ev::base& e) {
+      if (e.msg == give_up) end_modal(-1);
+    });
+    SetTimer(handle, 1, 10, nullptr);
+  }
   void on_timer(const W::ev::timer& t) override {
-    if (t.timer_id != 1) return;
+    // Once: the script's own waits pump messages, which must not start it again.
+    if (t.timer_id != 1 || started) return;
+    started = true;
     KillTimer(handle, 1);
-    deadline_dialog = handle;
-    deadline_timer = SetTimer(nullptr, 0, test_deadline::ms(10000), &end_at_deadline);
     orvo_test::place_on_top(handle, 60, 640);
     steps(*this);
   }
@@ -86,14 +130,14 @@ struct editor : form {
 
   run_record& record;
   script steps;
+  bool started = false;
 };
 
 INT_PTR run_editor(run_record& record, script steps, wnd_init init = wnd_init()) {
+  safety watch;
+  current_safety = &watch;
   const INT_PTR result = show_modal<editor>(init, std::ref(record), std::move(steps));
-  // The safety deadline must not end a later test's form.
-  if (deadline_timer != 0) KillTimer(nullptr, deadline_timer);
-  deadline_timer = 0;
-  deadline_dialog = nullptr;
+  current_safety = nullptr;
   return result;
 }
 
@@ -163,6 +207,8 @@ TEST(orvo_modal_form, a_handler_that_takes_the_ok_click_keeps_the_form_open) {
 TEST(orvo_modal_form, its_accelerator_keys_are_menu_events_in_the_dialog_box_loop_and_not_its_owners) {
   wnd<window_top> owner = new_<orvo_test::small_form>();
   ASSERT_TRUE(owner.alive());
+  orvo_test::place_on_top(owner.handle(), 60, 360);  // on the screen, as a program's main window
+  orvo_test::pump_messages();
   use_accelerators(owner, IDR_EDITOR_KEYS);
   std::vector<int> owner_commands;
   add_handler<W::ev::menu>(owner, [&owner_commands](const W::ev::menu& e) { owner_commands.push_back(e.command); });
