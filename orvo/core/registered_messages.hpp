@@ -1,6 +1,7 @@
 // The two window messages the event system registers at start-up:
 //   menu_message       ("orvo_menu")       the msg of an event made for a WM_COMMAND from no
-//                                          live child (a menu or an accelerator command)
+//                                          live child (a menu or an accelerator command: one
+//                                          with lParam 0 always)
 //   new_event_message  ("orvo_new_event")  carries a posted application event; lParam is the
 //                                          address of the ev::new_event_base to dispatch
 // Both are 0 until obtained.

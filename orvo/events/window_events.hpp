@@ -222,7 +222,8 @@ struct window_top::ev::mouse_double_click : window_event<24> {
 };
 
 // A command from no live child: a menu item chosen, an accelerator key pressed (a
-// WM_COMMAND whose identifier names no live child control). Its msg is menu_message. Like the
+// WM_COMMAND that names no window, lParam 0, even where a child has its identifier, or one
+// whose identifier names no live child control). Its msg is menu_message. Like the
 // other window events, the message still goes on to the window's own procedure unless a
 // handler clears call_default.
 struct window_top::ev::menu : window_event_default_when_made<25> {
