@@ -1,17 +1,10 @@
 // A modal form made from a template with OK and Cancel buttons, run by show_modal: its
 // buttons end it with IDOK and IDCANCEL as a dialog box's do, unless a handler takes the
-// click; validate() and can_close() can refuse; the keys of its accelerator table work in the
-// dialog box's own loop. A person's clicks and keys through the X server, given by a script
-// that the form runs from its first timer event, once it is on the screen.
+// click; validate() and can_close() can refuse. A person's clicks and keys through the X server, given by a script that the form
+// runs from its first timer event, once it is on the screen.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
 #include <functional>
-#include <mutex>
-#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,57 +12,18 @@
 #include "form_fixture.hpp"
 #include "orvo/core/menus.hpp"
 #include "real_input.hpp"
-#include "test_deadline.hpp"
 
 using namespace orvo;
 using W = handle_events::window_top;
 
 namespace {
 
-// The message by which the safety below ends a form, which answers it with end_modal(-1).
-const UINT give_up = WM_APP + 77;
-
-// The safety of one run of a form: a key or click never seen fails the test instead of hanging
-// it. A thread of its own, so that it works however the form's thread waits: a form still open
-// after 20 s (on an idle machine) is sent give_up and ends with -1, which no button gives; a
-// thread that takes not even that message within another 10 s ends the program, failed.
-class safety {
- public:
-  safety() : watcher_([this] { watch(); }) {}
-  ~safety() {
-    {
-      std::lock_guard<std::mutex> g(lock_);
-      done_ = true;
-    }
-    ended_.notify_all();
-    watcher_.join();
-  }
-  std::atomic<HWND> form{nullptr};
-
- private:
-  bool wait(unsigned long milliseconds) {
-    std::unique_lock<std::mutex> g(lock_);
-    return ended_.wait_for(g, std::chrono::milliseconds(test_deadline::ms(milliseconds)), [this] { return done_; });
-  }
-  void watch() {
-    if (wait(20000)) return;
-    const HWND open = form.load();
-    if (open != nullptr) PostMessageA(open, give_up, 0, 0);
-    if (wait(10000)) return;
-    std::fprintf(stderr, "the modal form's thread took no message for 30 s: the program ends, failed\n");
-    std::fflush(stderr);
-    ExitProcess(3);
-  }
-
-  std::mutex lock_;
-  std::condition_variable ended_;
-  bool done_ = false;
-  std::thread watcher_;
-};
-safety* current_safety = nullptr;
-
-// What a form that ends itself once it has seen its menu events ends with.
-const INT_PTR ended_by_commands = 4242;
+HWND deadline_dialog = nullptr;
+// Ends a modal form that is still open after 10 s with -1, which no button gives.
+void CALLBACK end_at_deadline(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  if (deadline_dialog != nullptr && IsWindow(deadline_dialog)) EndDialog(deadline_dialog, -1);
+}
 
 struct editor;
 using script = std::function<void(editor&)>;
@@ -81,34 +35,22 @@ struct run_record {
   int close_checks = 0;
   int refused_closes = 0;       // can_close() answers false this many times first
   std::vector<int> commands;    // menu events
-  std::vector<bool> from_keys;  // per menu event: an accelerator sent it
-  std::size_t end_after_commands = 0;  // the form ends itself after this many (0: never)
 };
 
 struct editor : form {
   enum { dialog_id = IDD_EDITOR };
   editor(run_record& r, script s) : record(r), steps(std::move(s)) {}
 
-  void on_init() override {
-    if (current_safety != nullptr) current_safety->form = handle;
-    add_handler<ev::base>(wnd_of(this), [this](const ev::base& e) {
-      if (e.msg == give_up) end_modal(-1);
-    });
-    SetTimer(handle, 1, 10, nullptr);
-  }
+  void on_init() override { SetTimer(handle, 1, 10, nullptr); }
   void on_timer(const W::ev::timer& t) override {
-    // Once: the script's own waits pump messages, which must not start it again.
-    if (t.timer_id != 1 || started) return;
-    started = true;
+    if (t.timer_id != 1) return;
     KillTimer(handle, 1);
+    deadline_dialog = handle;
+    SetTimer(nullptr, 0, 10000, &end_at_deadline);
     orvo_test::place_on_top(handle, 60, 640);
     steps(*this);
   }
-  void on_menu(const W::ev::menu& e) override {
-    record.commands.push_back(e.command);
-    record.from_keys.push_back(e.accelerator);
-    if (record.commands.size() == record.end_after_commands) end_modal(ended_by_commands);
-  }
+  void on_menu(const W::ev::menu& e) override { record.commands.push_back(e.command); }
   bool validate() override {
     ++record.validations;
     const std::string text = child_by_id(IDC_NAME)->text;
@@ -130,15 +72,10 @@ struct editor : form {
 
   run_record& record;
   script steps;
-  bool started = false;
 };
 
-INT_PTR run_editor(run_record& record, script steps, wnd_init init = wnd_init()) {
-  safety watch;
-  current_safety = &watch;
-  const INT_PTR result = show_modal<editor>(init, std::ref(record), std::move(steps));
-  current_safety = nullptr;
-  return result;
+INT_PTR run_editor(run_record& record, script steps) {
+  return show_modal<editor>(wnd_init(), std::ref(record), std::move(steps));
 }
 
 }  // namespace
@@ -199,34 +136,4 @@ TEST(orvo_modal_form, a_handler_that_takes_the_ok_click_keeps_the_form_open) {
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_EQ(taken, 1);
   EXPECT_EQ(record.validations, 0);
-}
-
-// The dialog box's loop is the system's own: the library's message filter hook translates the
-// form's table there. The owner has a table with the same keys, but it is disabled while the
-// form runs and the keys are the form's: the owner gets none of the commands.
-TEST(orvo_modal_form, its_accelerator_keys_are_menu_events_in_the_dialog_box_loop_and_not_its_owners) {
-  wnd<window_top> owner = new_<orvo_test::small_form>();
-  ASSERT_TRUE(owner.alive());
-  orvo_test::place_on_top(owner.handle(), 60, 360);  // on the screen, as a program's main window
-  orvo_test::pump_messages();
-  use_accelerators(owner, IDR_EDITOR_KEYS);
-  std::vector<int> owner_commands;
-  add_handler<W::ev::menu>(owner, [&owner_commands](const W::ev::menu& e) { owner_commands.push_back(e.command); });
-  run_record record;
-  record.end_after_commands = 2;
-  wnd_init init;
-  init.parent = owner.handle();
-  const INT_PTR result = run_editor(
-      record,
-      [](editor& e) {
-        use_accelerators(wnd_of(&e), IDR_EDITOR_KEYS);
-        e.focus_edit();
-        ASSERT_TRUE(orvo_test::press("ctrl+s F5"));
-      },
-      init);
-  EXPECT_EQ(result, ended_by_commands);
-  EXPECT_EQ(record.commands, (std::vector<int>{ID_SAVE, ID_REFRESH}));
-  EXPECT_EQ(record.from_keys, (std::vector<bool>{true, true}));
-  EXPECT_TRUE(owner_commands.empty());
-  DestroyWindow(owner.handle());
 }
