@@ -2,6 +2,7 @@
 
 #include "codegen/scratch_folder.hpp"
 #include "formgen/file_system/file_system.hpp"
+#include "test_deadline.hpp"
 
 #include <gtest/gtest.h>
 
@@ -421,8 +422,9 @@ TEST(cli_generate, refuses_a_pipe_or_a_device_as_the_script_at_once) {
             auto running = std::async(std::launch::async, [&] {
                 return run({command, project.folder.path(), "--script", script, "--templates", templates});
             });
-            if (running.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-                ADD_FAILURE() << command << " " << script << ": still reading after 10 s";
+            const unsigned long limit_ms = test_deadline::ms(10000);
+            if (running.wait_for(std::chrono::milliseconds(limit_ms)) != std::future_status::ready) {
+                ADD_FAILURE() << command << " " << script << ": still reading after " << limit_ms << " ms";
 #ifndef _WIN32
                 if (script == pipe) ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));   // lets it go
 #endif

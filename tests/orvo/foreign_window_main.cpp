@@ -1,12 +1,13 @@
 // A second process for the orvo tests: shows one top-level window titled by its command
 // line ("orvo foreign window" when empty) and runs until that window is destroyed or
-// 30 seconds have passed. The window's properties "orvo_menu" and "orvo_new_event" hold the
+// 30 seconds (times the deadline scale of a loaded machine, test_deadline.hpp) have passed. The window's properties "orvo_menu" and "orvo_new_event" hold the
 // message ids the library obtained in this process.
 #include <windows.h>
 
 #include <string>
 
 #include "orvo/core/registered_messages.hpp"
+#include "test_deadline.hpp"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int) {
   const std::string title = (command_line != nullptr && *command_line != '\0') ? command_line : "orvo foreign window";
@@ -17,7 +18,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR command_line, int) {
   SetPropA(window, "orvo_new_event", reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(orvo::new_event_message)));
   const DWORD start = GetTickCount();
   MSG message;
-  while (IsWindow(window) && GetTickCount() - start < 30000) {
+  while (IsWindow(window) && GetTickCount() - start < test_deadline::ms(30000)) {
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&message);
       DispatchMessageA(&message);

@@ -13,6 +13,7 @@
 
 #include "form_fixture.hpp"
 #include "real_input.hpp"
+#include "test_deadline.hpp"
 
 using namespace orvo;
 
@@ -40,7 +41,7 @@ TEST_F(orvo_real_click, an_xdotool_click_reaches_the_button_then_on_event_then_o
   f.record.clear();
   ASSERT_TRUE(orvo_test::click(ok.handle()));
   const DWORD start = GetTickCount();
-  while (clicks_of(f.record).size() < 3 && GetTickCount() - start < 5000) {
+  while (clicks_of(f.record).size() < 3 && GetTickCount() - start < test_deadline::ms(5000)) {
     orvo_test::pump_messages();
     Sleep(5);
   }
