@@ -33,8 +33,8 @@
 # includes a form header (an #include line naming it) depends on that form's stamp, so a
 # regenerated form recompiles the sources that include it, and only those.
 #
-# Two targets given the same forms share one step (the first call makes it): the generator
-# never runs twice at once on the same files.
+# Two targets given the same forms, in any order, share one step (the first call makes it): the
+# generator never runs twice at once on the same files.
 #
 # Example:
 #   add_executable(app WIN32 main.cpp app.rc)
@@ -118,9 +118,13 @@ function(formgen_add_forms target)
     message(FATAL_ERROR "formgen_add_forms: no templates folder known; pass TEMPLATES")
   endif()
 
-  # One step per set of forms: a second target with the same forms depends on the first's.
+  # One step per set of forms: a second target with the same forms (in any order) depends on
+  # the first's, and takes its forms in the first's order, which its stamps follow.
   list(JOIN forms "|" forms_text)
-  string(SHA1 forms_key "${forms_text}")
+  set(sorted_forms ${forms})
+  list(SORT sorted_forms)
+  list(JOIN sorted_forms "|" sorted_text)
+  string(SHA1 forms_key "${sorted_text}")
   get_property(step GLOBAL PROPERTY "FORMGEN_FORMS_STEP_${forms_key}")
   if(NOT step)
     set(step "${target}_formgen_forms")
@@ -160,8 +164,10 @@ function(formgen_add_forms target)
     add_custom_target(${step} DEPENDS "${generated}")
     set_property(GLOBAL PROPERTY "FORMGEN_FORMS_STEP_${forms_key}" "${step}")
     set_property(GLOBAL PROPERTY "FORMGEN_FORMS_STAMPS_${forms_key}" "${form_stamps}")
+    set_property(GLOBAL PROPERTY "FORMGEN_FORMS_LIST_${forms_key}" "${forms_text}")
   endif()
   get_property(form_stamps GLOBAL PROPERTY "FORMGEN_FORMS_STAMPS_${forms_key}")
+  get_property(forms_text GLOBAL PROPERTY "FORMGEN_FORMS_LIST_${forms_key}")
   add_dependencies(${target} ${step})
 
   # The sources are known once the folder's CMakeLists.txt has run to its end.

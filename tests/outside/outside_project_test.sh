@@ -10,7 +10,9 @@
 #   MODE package       BUILD_TREE is installed into a prefix, and it uses find_package(formgen)
 # The program gets its application manifest from orvo_add_manifest, which comes along in each
 # mode: the built greeter.exe must carry the UTF-8 code page, the common controls 6 and the
-# per-monitor dpi awareness it asks for. From the sources, the build makes only what the
+# per-monitor dpi awareness it asks for. A second program, greeter_twin, has the same sources
+# and forms: every build that generates runs the generator once for both (the builds run two
+# jobs at once). From the sources, the build makes only what the
 # program uses (neither formgen.dll nor formwatch.exe), and a program that brings a manifest
 # of its own as well fails to configure, naming it. In package mode the project is configured
 # with the toolchain file installed with the package, and the installed liborvo.a has no debug
@@ -19,7 +21,7 @@
 # `ninja -n -d explain` says beforehand what the build will do):
 #   - nothing: "no work to do", also right after the first build;
 #   - the about box's dialog in res/about.rc2, which the script includes: its form header is
-#     regenerated and about.cpp alone recompiled;
+#     regenerated and about.cpp alone recompiled, in both programs;
 #   - a control added: the form header and the program are rebuilt, and nothing is left to do;
 #   - (Ninja) a caption changed: no form header changes, so the source is not recompiled;
 #   - a control the code uses removed: that build fails with the compiler's error, and so does
@@ -85,6 +87,9 @@ build_once() {
 program="$build/greeter.exe"
 object=$(printf '%s' "$build/CMakeFiles/greeter.dir/greeter.cpp.obj")
 about_object="$build/CMakeFiles/greeter.dir/about.cpp.obj"
+twin="$build/greeter_twin.exe"
+twin_object="$build/CMakeFiles/greeter_twin.dir/greeter.cpp.obj"
+twin_about_object="$build/CMakeFiles/greeter_twin.dir/about.cpp.obj"
 about_form="$project/about_form_resource.h"
 rc2="$project/res/about.rc2"
 
@@ -93,9 +98,18 @@ explain() {
   ninja -C "$build" -n -d explain >"$work/$1.explain" 2>&1
 }
 
+# generations LABEL: how many times the build of LABEL ran the form step (its comment line).
+generations() {
+  grep -c 'Generating the form headers of' "$work/$1.log"
+}
+
 build_once first
 [ $status -eq 0 ] || { cat "$work/first.log"; fatal "the first build failed"; }
 [ -f "$program" ] || fatal "no greeter.exe after the first build"
+# greeter_twin has the same forms: one generation for both, though the two build in parallel.
+[ -f "$twin" ] || fail "no greeter_twin.exe after the first build"
+[ "$(generations first)" = 1 ] \
+  || { grep 'Generating the form headers\|formgen: ' "$work/first.log"; fail "the first build did not generate the forms exactly once"; }
 grep -q 'class greeter' "$form" || fail "the form header was not generated: $(head -c 300 "$form")"
 grep -q 'greet_button' "$form" || fail "the form header has no member for the Greet button"
 cmake "-DCASES=$program=utf8+cc6" -P "$repository/tests/formwatch/check_manifests.cmake" >"$work/manifest.log" 2>&1 \
@@ -135,6 +149,8 @@ grep -q 'about_ok' "$about_form" || fail "the about form lacks the control of re
 sed -i 's/^END$/    PUSHBUTTON      "More",IDC_ABOUT_MORE,7,20,50,14\nEND/' "$rc2"
 object_before=$(stat -c %Y.%y "$object")
 about_before=$(stat -c %Y.%y "$about_object")
+twin_object_before=$(stat -c %Y.%y "$twin_object")
+twin_about_before=$(stat -c %Y.%y "$twin_about_object")
 if [ "$generator" = Ninja ]; then
   explain rc2_edited
   grep -q 'about\.rc2' "$work/rc2_edited.explain" \
@@ -145,6 +161,10 @@ build_once rc2_edited
 grep -q 'about_more' "$about_form" || fail "the edit of res/about.rc2 did not reach the about form"
 [ "$about_before" != "$(stat -c %Y.%y "$about_object")" ] || fail "about.cpp was not recompiled after its form changed"
 [ "$object_before" = "$(stat -c %Y.%y "$object")" ] || fail "greeter.cpp was recompiled though its form did not change"
+[ "$(generations rc2_edited)" = 1 ] || fail "the build after editing res/about.rc2 did not generate exactly once"
+[ "$twin_about_before" != "$(stat -c %Y.%y "$twin_about_object")" ] || fail "greeter_twin's about.cpp was not recompiled"
+[ "$twin_object_before" = "$(stat -c %Y.%y "$twin_object")" ] || fail "greeter_twin's greeter.cpp was recompiled"
+[ "$twin" -nt "$twin_about_object" ] || fail "greeter_twin.exe was not relinked after the edit"
 if [ "$generator" = Ninja ]; then
   explain after_rc2_edited
   grep -q 'no work to do' "$work/after_rc2_edited.explain" \
