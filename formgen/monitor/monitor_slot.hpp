@@ -19,6 +19,9 @@ struct monitor_slot {
     // The files the script pulled in at the last generation (included resource files and
     // headers): a change of any of them counts as a change of the script.
     std::vector<std::string> script_files;
+    // Modification time of project_file when its scripts were last read from it (0: not known,
+    // as for a project file that cannot be queried): a later time means they are read again.
+    std::int64_t project_file_time = 0;
     std::string template_folder;
     bool active = false;
 };

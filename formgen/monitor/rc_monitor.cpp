@@ -113,28 +113,52 @@ void rc_monitor::refresh_template_folders() {
     for (monitor_slot& slot : slots) slot.template_folder = template_folder;
 }
 
-rc_monitor::add_result rc_monitor::add_project(const std::string& project_folder, const std::string& project_file) {
-    if (!is_project_file_name(project_file)) return add_result::not_a_project;
-    const project_scripts found = find_project_scripts(project_folder, project_file);
+namespace {
+
+// What reading the project's scripts found that cannot be used: an unreadable project file,
+// listed scripts that are missing, no script at all.
+void log_script_faults(const std::string& project_file, const project_scripts& found) {
     if (found.project_file_unreadable) rc_stream() << "project " << project_file << " cannot be read; its folder is searched";
     for (const std::string& missing : found.missing)
         rc_stream() << "project " << project_file << " lists a missing script " << missing;
-    if (found.scripts.empty()) {
-        rc_stream() << "project " << project_file << " has no resource script";
-        return add_result::no_resource_script;
-    }
-    // Said when the project is put into a slot: one monitored already is no new one, and one
-    // refused for want of a slot gets its own line from the export.
-    const add_result result = register_project(project_folder, project_file, found.scripts);
-    if (result != add_result::added) return result;
+    if (found.scripts.empty()) rc_stream() << "project " << project_file << " has no resource script";
+}
+
+// The scripts a slot's project uses, as the log says them.
+void log_scripts_used(const std::string& project_file, const project_scripts& found) {
     for (const std::string& script : found.scripts) rc_stream() << "project " << project_file << " uses " << script;
     for (const std::string& script : found.included)
         rc_stream() << "project " << project_file << " reads " << script << " through its includer";
+}
+
+bool same_paths(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (!same_path(a[i], b[i])) return false;
+    return true;
+}
+
+}  // namespace
+
+rc_monitor::add_result rc_monitor::add_project(const std::string& project_folder, const std::string& project_file) {
+    if (!is_project_file_name(project_file)) return add_result::not_a_project;
+    // Taken before the project file is read: a save after the read is a change the slot sees.
+    std::int64_t project_time = 0;
+    if (!fs::modification_time(project_file, project_time)) project_time = 0;
+    const project_scripts found = find_project_scripts(project_folder, project_file);
+    log_script_faults(project_file, found);
+    if (found.scripts.empty()) return add_result::no_resource_script;
+    // Said when the project is put into a slot: one monitored already is no new one, and one
+    // refused for want of a slot gets its own line from the export.
+    const add_result result = register_project(project_folder, project_file, found.scripts, project_time);
+    if (result != add_result::added) return result;
+    log_scripts_used(project_file, found);
     return result;
 }
 
 rc_monitor::add_result rc_monitor::register_project(const std::string& project_folder, const std::string& project_file,
-                                                    const std::vector<std::string>& scripts) {
+                                                    const std::vector<std::string>& scripts,
+                                                    std::int64_t project_file_time) {
     lock_guard guard(lock.get());
     // Only active slots count: a project removed earlier may be monitored again.
     for (const monitor_slot& slot : slots) {
@@ -153,6 +177,7 @@ rc_monitor::add_result rc_monitor::register_project(const std::string& project_f
         // A slot left by a removed project starts over: its first pass generates.
         slot.last_write_time = 0;
         slot.script_files.clear();
+        slot.project_file_time = project_file_time;
         const auto index = static_cast<std::size_t>(&slot - slots.data());
         ++registrations[index];
         SetEvent(registered[index]);
@@ -325,22 +350,57 @@ bool rc_monitor::any_cleared(const pending_retry& retry) const {
     return false;
 }
 
+bool rc_monitor::reread_project_file(std::size_t index, monitor_slot& copy) {
+    std::int64_t time = 0;
+    if (copy.project_file_time == 0 || !fs::modification_time(copy.project_file, time) ||
+        time == copy.project_file_time)
+        return false;
+    const project_scripts found = find_project_scripts(copy.project_folder, copy.project_file);
+    log_script_faults(copy.project_file, found);
+    const bool scripts_changed = !same_paths(found.scripts, copy.resource_scripts);
+    if (scripts_changed) log_scripts_used(copy.project_file, found);
+    lock_guard guard(lock.get());
+    monitor_slot& live = slots[index];
+    // The project may have been removed, or the slot taken by another, meanwhile.
+    if (!live.active || !same_project(live, copy)) return false;
+    live.project_file_time = time;
+    // A project file that lists no script, or a listing read while it was being saved, keeps
+    // nothing from the scripts it named: no form is generated until it lists one again.
+    live.resource_scripts = found.scripts;
+    live.resource_script = found.scripts.empty() ? std::string() : found.scripts.front();
+    live.last_write_time = 0;
+    copy = live;
+    return true;
+}
+
 bool rc_monitor::poll_slot(std::size_t index, std::vector<std::string>& folders) {
     monitor_slot copy = slot(index);
     if (!copy.active) return false;
     pending_retry& retry = retries[index];
     if (!same_path(retry.project_file, copy.project_file) || !same_path(retry.project_folder, copy.project_folder))
         retry = pending_retry();
-    // The folders of everything the last generation read, missed or was kept back by.
-    const std::vector<std::string> scripts = scripts_of(copy);
+    // A project file saved since its scripts were read (a script added to it or taken out):
+    // they are read again, and the project generated from those it now lists.
+    if (reread_project_file(index, copy)) retry = pending_retry();
+    // The folders of everything the last generation read, missed or was kept back by, and the
+    // project file's.
+    const std::vector<std::string> scripts = copy.resource_scripts.empty() && copy.resource_script.empty()
+                                                 ? std::vector<std::string>()
+                                                 : scripts_of(copy);
     const auto folders_of_project = [&](const std::vector<std::string>& script_files) {
         folders.clear();
+        if (copy.project_file_time != 0) add_folder_of(copy.project_file, folders);
         for (const std::string& script : scripts) add_folder_of(script, folders);
         for (const std::string& file : script_files) add_folder_of(file, folders);
         for (const std::string& file : retry.missing) add_folder_of(file, folders);
         for (const blocked_file& file : retry.blocked) add_folder_of(file.path, folders);
     };
 
+    if (scripts.empty()) {
+        // Only a change of the project file can give this slot work.
+        folders_of_project(std::vector<std::string>());
+        return true;
+    }
     // The only file-system work of a quiet pass. A script that is gone or out of reach is
     // skipped until it can be queried again.
     std::int64_t modified = 0;

@@ -64,7 +64,11 @@ private:
     rc_monitor();
     // The slot part of add_project.
     add_result register_project(const std::string& project_folder, const std::string& project_file,
-                                const std::vector<std::string>& scripts);
+                                const std::vector<std::string>& scripts, std::int64_t project_file_time);
+    // When the slot's project file has a new modification time: reads its scripts again (the
+    // log names them when they differ from the slot's), puts them into the slot and `copy`,
+    // and makes the slot generate afresh; false when nothing changed.
+    bool reread_project_file(std::size_t index, monitor_slot& copy);
     void start_workers();
     // One look at the slot's project; true when the slot is settled: only a change in one of
     // the folders in `folders` (those of the script, of the files it pulled in or missed, and

@@ -188,4 +188,68 @@ TEST(monitor_project_layouts, an_edit_of_any_script_or_include_regenerates_only_
     }
 }
 
+
+// The project file is watched too: a script added to it or taken out of it is used from the
+// next save on, without adding the project again, and the log says which scripts it now uses.
+TEST(monitor_project_layouts, a_script_added_to_or_taken_out_of_the_project_file_is_used_from_its_save_on) {
+    const std::string folder = fresh_scratch_folder("layout_listing") + "/two_listed";
+    copy_tree(layouts + "/two_listed/project", folder);
+    std::map<std::string, std::string> expected;
+    files_below(layouts + "/two_listed/expected", "", expected);
+    const std::string project = folder + "/app.vcxproj";
+    const auto listing = [](const std::vector<std::string>& scripts) {
+        std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<Project DefaultTargets=\"Build\" "
+                           "ToolsVersion=\"4.0\" xmlns=\"http://schemas.microsoft.com/developer/msbuild/2003\">\r\n"
+                           "  <ItemGroup>\r\n";
+        for (const std::string& script : scripts) text += "    <ResourceCompile Include=\"" + script + "\" />\r\n";
+        return text + "    <ClInclude Include=\"resource.h\" />\r\n  </ItemGroup>\r\n</Project>\r\n";
+    };
+    const auto forms_generated = [&] {
+        for (const auto& file : expected)
+            if (without_cr(read_file(folder + "/" + file.first)) != file.second) return false;
+        return true;
+    };
+    // Listed: About.rc alone, which has no dialog.
+    write_file(project, listing({"About.rc"}), now_file_time() - 60 * file_time_second);
+    std::size_t offset = log_size();
+    add_path_to_monitor(project.c_str());
+    EXPECT_TRUE(wait_until([&] { return log_holds(offset, "project " + project + ": " + folder +
+                                                            "/main_form_resource.h: the script has no dialog IDD_MAIN"); }));
+    EXPECT_TRUE(log_holds(offset, "project " + project + " uses " + folder + "/About.rc"));
+    EXPECT_FALSE(forms_generated());
+
+    // main.rc added to the listing.
+    offset = log_size();
+    write_file(project, listing({"About.rc", "main.rc"}), now_file_time());
+    EXPECT_TRUE(wait_until(forms_generated)) << "main.rc, added to the project file, was not used";
+    EXPECT_TRUE(wait_until([&] { return log_lines_since(offset).size() >= 2; }));
+    EXPECT_EQ(log_lines_since(offset), (std::vector<std::string>{"project " + project + " uses " + folder + "/About.rc",
+                                                                 "project " + project + " uses " + folder + "/main.rc"}));
+
+    // About.rc taken out; then a listing without any script, which generates nothing.
+    offset = log_size();
+    write_file(project, listing({"main.rc"}), now_file_time() + 5 * file_time_second);
+    EXPECT_TRUE(wait_until([&] { return !log_lines_since(offset).empty(); }));
+    EXPECT_EQ(log_lines_since(offset), (std::vector<std::string>{"project " + project + " uses " + folder + "/main.rc"}));
+    offset = log_size();
+    write_file(project, listing({"gone.rc"}), now_file_time() + 10 * file_time_second);
+    EXPECT_TRUE(wait_until([&] { return log_lines_since(offset).size() >= 2; }));
+    EXPECT_EQ(log_lines_since(offset),
+              (std::vector<std::string>{"project " + project + " lists a missing script " + folder + "/gone.rc",
+                                        "project " + project + " has no resource script"}));
+    // The project is still watched: main.rc listed again, an edit of it reaches the form.
+    offset = log_size();
+    write_file(project, listing({"main.rc"}), now_file_time() + 15 * file_time_second);
+    EXPECT_TRUE(wait_until([&] { return log_holds(offset, "project " + project + " uses " + folder + "/main.rc"); }));
+    std::string script = read_file(folder + "/main.rc");
+    const std::size_t end = script.find("END");
+    ASSERT_NE(end, std::string::npos);
+    script.insert(end, "    PUSHBUTTON      \"Added\",IDC_ADDED,7,40,50,14\r\n");
+    write_file(folder + "/main.rc", script, now_file_time() + 20 * file_time_second);
+    EXPECT_TRUE(wait_until([&] {
+        return read_file(folder + "/main_form_resource.h").find(button_member_line("IDC_ADDED")) != std::string::npos;
+    }));
+    del_path_to_monitor(project.c_str(), folder.c_str());
+}
+
 }  // namespace
