@@ -41,7 +41,10 @@ foreach(file IN LISTS files)
     list(APPEND problems "no .gnu_debuglink naming its debug file")
   else()
     execute_process(COMMAND "${OBJDUMP}" -s -j .gnu_debuglink "${file}" OUTPUT_VARIABLE link_dump)
-    # The dump's text column shows the name, wrapped at 16 bytes; join the columns.
+    # The dump's text column shows the name, wrapped at 16 bytes; join the columns. The same
+    # column shows the link's CRC after the name, and any byte of it may be ';' or a bracket,
+    # which would split or join the lines below as CMake list items: those become '.'.
+    string(REGEX REPLACE "[][;\\]" "." link_dump "${link_dump}")
     string(REGEX MATCHALL "[^\n]+\n" lines "${link_dump}")
     set(link_text "")
     foreach(line IN LISTS lines)
