@@ -17,9 +17,7 @@ animate_ctrl::animate_ctrl() : impl_ptr(std::make_shared<impl>(this)) {
 
 animate_ctrl::~animate_ctrl() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::animate_ctrl::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void animate_ctrl::link_class() {}
 
 namespace {
@@ -34,8 +32,6 @@ void tables(orvo::detail::table_builder& b) {
   b.bind<animate_ctrl>(k, &he::animate_ctrl::on_stop);
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"sysanimate32", nullptr, &orvo::detail::make_control<animate_ctrl>}, &tables);
 
 }  // namespace

@@ -36,9 +36,7 @@ button::button() : impl_ptr(std::make_shared<impl>(this)) {
 
 button::~button() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::button::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void button::link_class() {}
 
 namespace {
@@ -53,8 +51,6 @@ void tables(orvo::detail::table_builder& b) {
   b.bind<button>(k, &he::button::on_focus);
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"button", nullptr, &orvo::detail::make_control<button>}, &tables);
 
 }  // namespace

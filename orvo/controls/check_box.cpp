@@ -31,8 +31,7 @@ check_box::check_box() : impl_ptr(std::make_shared<impl>(this)) {
 
 check_box::~check_box() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler): the call
-// links this file, and with it the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void check_box::link_class() {}
 
 namespace {
@@ -55,8 +54,6 @@ void tables(orvo::detail::table_builder& b) {
   b.kind<check_box>();
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"button", &takes_style, &orvo::detail::make_control<check_box>}, &tables);
 
 }  // namespace

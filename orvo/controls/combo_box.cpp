@@ -105,9 +105,7 @@ int combo_box::find(const std::string& text) const {
                                              static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str())));
 }
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::combo_box::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void combo_box::link_class() {}
 
 namespace {
@@ -128,8 +126,6 @@ void tables(orvo::detail::table_builder& b) {
   b.bind<combo_box>(k, &he::combo_box::on_drop_down);
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"combobox", nullptr, &orvo::detail::make_control<combo_box>}, &tables);
 
 }  // namespace

@@ -8,6 +8,7 @@
 //                                          // members (core/property.hpp), in declaration order
 //     std::shared_ptr<impl> impl_ptr;
 //     X();                                 // makes impl, shares the window's 27 lists, binds
+//     static void link_class();            // empty, in X.cpp (core/class_link.hpp)
 //   };
 // The object is made by the control factory (controls/control_creator.hpp) as
 // window_instance_t<ctrl::X>, which constructs the virtual window_top base first.

@@ -5,7 +5,11 @@
 // table are there), so a program links the factory entries, tables and code of the controls it
 // uses and of no other. Internal to the library.
 //
+// What makes a program link X.cpp is the call of its empty X::link_class() from wnd_cast and
+// add_handler (core/class_link.hpp).
+//
 // Shape, at the end of controls/X.cpp (see button.cpp):
+//   void X::link_class() {}
 //   namespace {
 //   void tables(orvo::detail::table_builder& b) {   // the kind, notifications, bindings
 //     kind_entry& k = b.kind<X>(); ...

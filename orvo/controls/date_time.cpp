@@ -88,9 +88,7 @@ date_time::date_time() : impl_ptr(std::make_shared<impl>(this)) {
 
 date_time::~date_time() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::date_time::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void date_time::link_class() {}
 
 namespace {
@@ -107,8 +105,6 @@ void tables(orvo::detail::table_builder& b) {
   b.bind<date_time>(k, &he::date_time::on_focus);
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"sysdatetimepick32", nullptr, &orvo::detail::make_control<date_time>}, &tables);
 
 }  // namespace

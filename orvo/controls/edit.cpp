@@ -63,9 +63,7 @@ edit::edit() : impl_ptr(std::make_shared<impl>(this)) {
 
 edit::~edit() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::edit::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void edit::link_class() {}
 
 namespace {
@@ -84,8 +82,6 @@ void tables(orvo::detail::table_builder& b) {
   b.bind<edit>(k, &he::edit::on_max_text);
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"edit", nullptr, &orvo::detail::make_control<edit>}, &tables);
 
 }  // namespace

@@ -16,8 +16,7 @@ group_box::group_box() : impl_ptr(std::make_shared<impl>(this)) {
 
 group_box::~group_box() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler): the call
-// links this file, and with it the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void group_box::link_class() {}
 
 namespace {
@@ -32,8 +31,6 @@ void tables(orvo::detail::table_builder& b) {
   b.kind<group_box>();
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"button", &takes_style, &orvo::detail::make_control<group_box>}, &tables);
 
 }  // namespace

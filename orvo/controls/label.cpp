@@ -17,9 +17,7 @@ label::label() : impl_ptr(std::make_shared<impl>(this)) {
 
 label::~label() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::label::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void label::link_class() {}
 
 namespace {
@@ -29,8 +27,6 @@ void tables(orvo::detail::table_builder& b) {
   b.kind<label>();
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"static", nullptr, &orvo::detail::make_control<label>}, &tables);
 
 }  // namespace

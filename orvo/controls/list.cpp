@@ -439,9 +439,7 @@ void list_item::add_to(ctrl::list& list) const {
 namespace orvo {
 namespace ctrl {
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::list::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void list::link_class() {}
 
 namespace {
@@ -468,8 +466,6 @@ void tables(orvo::detail::table_builder& b) {
   b.bind<list>(k, &he::list::on_focus);
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"syslistview32", nullptr, &orvo::detail::make_control<list>}, &tables);
 
 }  // namespace

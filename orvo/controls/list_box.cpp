@@ -97,9 +97,7 @@ int list_box::find(const std::string& text) const {
                                              static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str())));
 }
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::list_box::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void list_box::link_class() {}
 
 namespace {
@@ -116,8 +114,6 @@ void tables(orvo::detail::table_builder& b) {
   b.bind<list_box>(k, &he::list_box::on_focus);
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"listbox", nullptr, &orvo::detail::make_control<list_box>}, &tables);
 
 }  // namespace

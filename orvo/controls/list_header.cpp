@@ -95,9 +95,7 @@ list_header::list_header() : impl_ptr(std::make_shared<impl>(this)) {
 
 list_header::~list_header() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::list_header::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void list_header::link_class() {}
 
 namespace {
@@ -120,8 +118,6 @@ void tables(orvo::detail::table_builder& b) {
   b.bind<list_header>(k, &he::list_header::on_right_click);
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"sysheader32", nullptr, &orvo::detail::make_control<list_header>}, &tables);
 
 }  // namespace

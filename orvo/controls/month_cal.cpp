@@ -125,9 +125,7 @@ month_cal::month_cal() : impl_ptr(std::make_shared<impl>(this)) {
 
 month_cal::~month_cal() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::month_cal::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void month_cal::link_class() {}
 
 namespace {
@@ -140,8 +138,6 @@ void tables(orvo::detail::table_builder& b) {
   b.bind<month_cal>(k, &he::month_cal::on_sel_change);
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"sysmonthcal32", nullptr, &orvo::detail::make_control<month_cal>}, &tables);
 
 }  // namespace

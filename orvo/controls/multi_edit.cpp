@@ -22,9 +22,7 @@ multi_edit::multi_edit() : impl_ptr(std::make_shared<impl>(this)) {
 
 multi_edit::~multi_edit() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::multi_edit::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void multi_edit::link_class() {}
 
 namespace {
@@ -39,8 +37,6 @@ void tables(orvo::detail::table_builder& b) {
   b.kind<multi_edit>();
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"edit", &takes_style, &orvo::detail::make_control<multi_edit>}, &tables);
 
 }  // namespace

@@ -67,9 +67,7 @@ progress_bar::progress_bar() : impl_ptr(std::make_shared<impl>(this)) {
 
 progress_bar::~progress_bar() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::progress_bar::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void progress_bar::link_class() {}
 
 namespace {
@@ -79,8 +77,6 @@ void tables(orvo::detail::table_builder& b) {
   b.kind<progress_bar>();
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"msctls_progress32", nullptr, &orvo::detail::make_control<progress_bar>}, &tables);
 
 }  // namespace

@@ -59,9 +59,7 @@ radio_button::radio_button() : impl_ptr(std::make_shared<impl>(this)) {
 
 radio_button::~radio_button() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::radio_button::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void radio_button::link_class() {}
 
 namespace {
@@ -77,8 +75,6 @@ void tables(orvo::detail::table_builder& b) {
   b.kind<radio_button>();
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"button", &takes_style, &orvo::detail::make_control<radio_button>}, &tables);
 
 }  // namespace

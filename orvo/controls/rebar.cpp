@@ -185,9 +185,7 @@ int rebar::add_band(const wnd<window_top>& child, const std::string& text, int w
 
 void rebar::remove_band(int index) { send(this, RB_DELETEBAND, static_cast<WPARAM>(index), 0); }
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::rebar::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void rebar::link_class() {}
 
 namespace {
@@ -197,8 +195,6 @@ void tables(orvo::detail::table_builder& b) {
   b.kind<rebar>();
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"rebarwindow32", nullptr, &orvo::detail::make_control<rebar>}, &tables);
 
 }  // namespace

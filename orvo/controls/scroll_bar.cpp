@@ -36,9 +36,7 @@ scroll_bar::scroll_bar() : impl_ptr(std::make_shared<impl>(this)) {
 
 scroll_bar::~scroll_bar() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::scroll_bar::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void scroll_bar::link_class() {}
 
 namespace {
@@ -48,8 +46,6 @@ void tables(orvo::detail::table_builder& b) {
   b.kind<scroll_bar>();
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"scrollbar", nullptr, &orvo::detail::make_control<scroll_bar>}, &tables);
 
 }  // namespace

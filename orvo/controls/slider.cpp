@@ -70,9 +70,7 @@ slider::slider() : impl_ptr(std::make_shared<impl>(this)) {
 
 slider::~slider() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::slider::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void slider::link_class() {}
 
 namespace {
@@ -82,8 +80,6 @@ void tables(orvo::detail::table_builder& b) {
   b.kind<slider>();
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"msctls_trackbar32", nullptr, &orvo::detail::make_control<slider>}, &tables);
 
 }  // namespace

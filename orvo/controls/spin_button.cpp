@@ -97,9 +97,7 @@ spin_button::spin_button() : impl_ptr(std::make_shared<impl>(this)) {
 
 spin_button::~spin_button() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::spin_button::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void spin_button::link_class() {}
 
 namespace {
@@ -112,8 +110,6 @@ void tables(orvo::detail::table_builder& b) {
   b.bind<spin_button>(k, &he::spin_button::on_sel_change);
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"msctls_updown32", nullptr, &orvo::detail::make_control<spin_button>}, &tables);
 
 }  // namespace

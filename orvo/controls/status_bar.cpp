@@ -122,9 +122,7 @@ status_bar::status_bar() : impl_ptr(std::make_shared<impl>(this)) {
 
 status_bar::~status_bar() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::status_bar::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void status_bar::link_class() {}
 
 namespace {
@@ -137,8 +135,6 @@ void tables(orvo::detail::table_builder& b) {
   b.bind<status_bar>(k, &he::status_bar::on_click);
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"msctls_statusbar32", nullptr, &orvo::detail::make_control<status_bar>}, &tables);
 
 }  // namespace

@@ -109,9 +109,7 @@ tab::tab() : impl_ptr(std::make_shared<impl>(this)) {
 
 tab::~tab() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::tab::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void tab::link_class() {}
 
 namespace {
@@ -130,8 +128,6 @@ void tables(orvo::detail::table_builder& b) {
   b.bind<tab>(k, &he::tab::on_sel_changing);
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"systabcontrol32", nullptr, &orvo::detail::make_control<tab>}, &tables);
 
 }  // namespace

@@ -17,9 +17,7 @@ tab_form::tab_form() : impl_ptr(std::make_shared<impl>(this)) {
 
 tab_form::~tab_form() = default;
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::tab_form::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void tab_form::link_class() {}
 
 namespace {
@@ -29,8 +27,6 @@ bool takes_style(LONG style) {
   return (style & 0x00010000) != 0;
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"systabcontrol32", &takes_style, &orvo::detail::make_control<tab_form>}, nullptr);
 
 }  // namespace

@@ -243,9 +243,7 @@ int toolbar::add_standard_images() {
 
 void toolbar::auto_size() { send(this, TB_AUTOSIZE, 0, 0); }
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::toolbar::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void toolbar::link_class() {}
 
 namespace {
@@ -255,8 +253,6 @@ void tables(orvo::detail::table_builder& b) {
   b.kind<toolbar>();
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"toolbarwindow32", nullptr, &orvo::detail::make_control<toolbar>}, &tables);
 
 }  // namespace

@@ -184,9 +184,7 @@ void tooltip::remove_tool(const types::tooltip_area& area) {
   send(this, TTM_DELTOOLA, 0, reinterpret_cast<LPARAM>(&record));
 }
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::tooltip::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void tooltip::link_class() {}
 
 namespace {
@@ -196,8 +194,6 @@ void tables(orvo::detail::table_builder& b) {
   b.kind<tooltip>();
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"tooltips_class32", nullptr, &orvo::detail::make_control<tooltip>}, &tables);
 
 }  // namespace

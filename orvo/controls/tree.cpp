@@ -222,9 +222,7 @@ tree_item_handle tree::parent_of(tree_item_handle item) const { return next_item
 tree_item_handle tree::first_child(tree_item_handle item) const { return next_item(this, TVGN_CHILD, item); }
 tree_item_handle tree::next_sibling(tree_item_handle item) const { return next_item(this, TVGN_NEXT, item); }
 
-// Called where a program names the class (wnd_cast) or its events (add_handler, through
-// handle_events::tree::link_class at the end of this file): the call links this file, and with it
-// the registration below.
+// Links this file, and with it the registration below (see controls/control_kind.hpp).
 void tree::link_class() {}
 
 namespace {
@@ -249,8 +247,6 @@ void tables(orvo::detail::table_builder& b) {
   b.bind<tree>(k, &he::tree::on_focus);
 }
 
-// In this file, which every program that uses the class links (its constructor, destructor
-// and virtual table are here), and nowhere else: a program pays only for the controls it uses.
 const orvo::detail::control_registration registration({"systreeview32", nullptr, &orvo::detail::make_control<tree>}, &tables);
 
 }  // namespace
