@@ -2,7 +2,8 @@
 // natively and as formgen-cli.exe under Wine.
 //
 //   generate_bench [--size MB] [--forms N] [--dialogs N] [--runs N] [--tool PATH] [--baseline PATH]
-//                  [--wine-tool PATH.exe] [--wine-baseline PATH.exe] [--templates DIR] [--keep DIR]
+//                  [--wine-tool PATH.exe] [--wine-baseline PATH.exe] [--wine-floor PATH.exe]
+//                  [--templates DIR] [--keep DIR]
 //
 // The project (default: a 5 MB script as Visual Studio writes it, bench/rc_script/dialog_script.hpp,
 // and 200 declared forms over its dialogs, in a few subfolders) is written once. With
@@ -16,7 +17,10 @@
 // Beside them runs the floor: a native process of this program that does the file work of a
 // generation and nothing else, with the texts the native formgen-cli wrote held in memory
 // (read the script; read each form file and its companion and compare; write each that
-// differs to a new temporary beside it and rename that over it).
+// differs to a new temporary beside it and rename that over it). With --wine-floor (the Windows
+// preset's bench-bin/generate_floor.exe) the same file work also runs as a plain Win32 program
+// under Wine, with the texts formgen-cli.exe wrote (a pack file it reads first): what Wine costs
+// for that work, Windows process start included, beside what formgen-cli.exe costs.
 // Printed: median wall time per program and case, per form, and the ratios old / new and
 // program / floor. Wine programs run with the WINEPREFIX of the environment (scripts/env.sh);
 // the Wine server is started before the first timed run. Nothing here judges a time.
@@ -44,7 +48,7 @@ struct options {
     int forms = 200;
     int dialogs = 0;   // 0: the Visual Studio script of many small dialogs
     int runs = 5;
-    std::string tool, baseline, wine_tool, wine_baseline, templates, keep;
+    std::string tool, baseline, wine_tool, wine_baseline, wine_floor, templates, keep;
 };
 
 bool write_file(const std::string& path, const std::string& bytes) {
@@ -182,11 +186,12 @@ int main(int argc, char** argv) {
         else if (a == "--baseline") o.baseline = value();
         else if (a == "--wine-tool") o.wine_tool = value();
         else if (a == "--wine-baseline") o.wine_baseline = value();
+        else if (a == "--wine-floor") o.wine_floor = value();
         else if (a == "--templates") o.templates = value();
         else if (a == "--keep") o.keep = value();
         else {
             std::fprintf(stderr, "usage: generate_bench [--size MB] [--forms N] [--dialogs N] [--runs N] [--tool PATH] "
-                                 "[--baseline PATH] [--wine-tool PATH.exe] [--wine-baseline PATH.exe] "
+                                 "[--baseline PATH] [--wine-tool PATH.exe] [--wine-baseline PATH.exe] [--wine-floor PATH.exe] "
                                  "[--templates DIR] [--keep DIR]\n");
             return 2;
         }
@@ -254,6 +259,27 @@ int main(int argc, char** argv) {
         }
     }
     if (!reset_forms()) return 1;
+    const std::string wine_project = "Z:" + project;
+    const std::string wine_templates = "Z:" + o.templates;
+    // The Win32 floor's pack: the texts formgen-cli.exe writes (CR LF line ends), by Wine paths.
+    const std::string pack = work + "/floor.pack";
+    if (!o.wine_floor.empty()) {
+        if (o.wine_tool.empty()) {
+            std::fprintf(stderr, "generate_bench: --wine-floor needs --wine-tool, whose texts it writes\n");
+            return 2;
+        }
+        if (run({"wine", o.wine_tool, "generate", wine_project, "--templates", wine_templates}) < 0) {
+            std::fprintf(stderr, "generate_bench: %s failed on the project\n", o.wine_tool.c_str());
+            return 1;
+        }
+        std::string bytes = "Z:" + project + "/app.rc\n";
+        for (const floor_target& target : targets) {
+            std::string text;
+            if (!read_file(target.path, text)) return 1;
+            bytes += "Z:" + target.path + "\n" + std::to_string(text.size()) + "\n" + text;
+        }
+        if (!write_file(pack, bytes) || !reset_forms()) return 1;
+    }
     const std::string script_path = project + "/app.rc";
     floor_body = [&] { return floor_work(script_path, targets); };
 
@@ -263,8 +289,8 @@ int main(int argc, char** argv) {
     if (!o.baseline.empty())
         programs.push_back(
             {"formgen-cli (native, baseline)", {o.baseline, "generate", project, "--templates", o.templates}, {}, {}, 0});
-    const std::string wine_project = "Z:" + project;
-    const std::string wine_templates = "Z:" + o.templates;
+    if (!o.wine_floor.empty())
+        programs.push_back({"floor (Win32 file work, Wine)", {"wine", o.wine_floor, "Z:" + pack}, {}, {}, 0});
     if (!o.wine_tool.empty())
         programs.push_back({"formgen-cli.exe (Wine)",
                             {"wine", o.wine_tool, "generate", wine_project, "--templates", wine_templates}, {}, {}, 0});
@@ -313,6 +339,18 @@ int main(int argc, char** argv) {
         std::printf("  %s: baseline / new = %.2fx changed, %.2fx unchanged\n", now.label.c_str(),
                     median(old.changed) / median(now.changed), median(old.unchanged) / median(now.unchanged));
     }
+    // formgen-cli.exe beside the Win32 floor, both under Wine.
+    const auto labelled = [&](const char* label) -> const program* {
+        for (const program& p : programs)
+            if (p.label == label && !p.changed.empty()) return &p;
+        return nullptr;
+    };
+    const program* wine_floor = labelled("floor (Win32 file work, Wine)");
+    const program* wine_now = labelled("formgen-cli.exe (Wine)");
+    if (wine_floor && wine_now)
+        std::printf("  formgen-cli.exe (Wine) / Win32 floor (Wine) = %.2fx changed, %.2fx unchanged\n",
+                    median(wine_now->changed) / median(wine_floor->changed),
+                    median(wine_now->unchanged) / median(wine_floor->unchanged));
     std::printf("load average at the end: %s\n", load_average().c_str());
     if (o.keep.empty()) {
         const std::string remove = "rm -rf '" + work + "'";
