@@ -1,12 +1,12 @@
 // formgen-cli generate on a large project, the new program beside an older one in the same run,
 // natively and as formgen-cli.exe under Wine.
 //
-//   generate_bench [--size MB] [--forms N] [--dialogs N] [--runs N] [--tool PATH] [--baseline PATH]
+//   generate_bench [--size MB] [--forms N] [--folders N] [--dialogs N] [--runs N] [--tool PATH] [--baseline PATH]
 //                  [--wine-tool PATH.exe] [--wine-baseline PATH.exe] [--wine-floor PATH.exe]
 //                  [--templates DIR] [--keep DIR]
 //
 // The project (default: a 5 MB script as Visual Studio writes it, bench/rc_script/dialog_script.hpp,
-// and 200 declared forms over its dialogs, in a few subfolders) is written once. With
+// and 200 declared forms over its dialogs, in four subfolders, or --folders N) is written once. With
 // --dialogs N the script holds N large dialogs instead (bench/rc_script/large_dialogs.hpp,
 // hundreds of controls each, as the monitor benchmark's), and the forms are declared over them:
 // --dialogs 200 makes every dialog of the 5 MB a form of some 300 controls. Each program
@@ -46,6 +46,7 @@ namespace {
 struct options {
     double size_mb = 5;
     int forms = 200;
+    int folders = 4;   // the forms' subfolders: with 1, every form file lies in one folder
     int dialogs = 0;   // 0: the Visual Studio script of many small dialogs
     int runs = 5;
     std::string tool, baseline, wine_tool, wine_baseline, wine_floor, templates, keep;
@@ -180,6 +181,7 @@ int main(int argc, char** argv) {
         };
         if (a == "--size") o.size_mb = std::atof(value().c_str());
         else if (a == "--forms") o.forms = std::max(1, std::atoi(value().c_str()));
+        else if (a == "--folders") o.folders = std::max(1, std::atoi(value().c_str()));
         else if (a == "--dialogs") o.dialogs = std::max(1, std::atoi(value().c_str()));
         else if (a == "--runs") o.runs = std::max(1, std::atoi(value().c_str()));
         else if (a == "--tool") o.tool = value();
@@ -190,7 +192,7 @@ int main(int argc, char** argv) {
         else if (a == "--templates") o.templates = value();
         else if (a == "--keep") o.keep = value();
         else {
-            std::fprintf(stderr, "usage: generate_bench [--size MB] [--forms N] [--dialogs N] [--runs N] [--tool PATH] "
+            std::fprintf(stderr, "usage: generate_bench [--size MB] [--forms N] [--folders N] [--dialogs N] [--runs N] [--tool PATH] "
                                  "[--baseline PATH] [--wine-tool PATH.exe] [--wine-baseline PATH.exe] [--wine-floor PATH.exe] "
                                  "[--templates DIR] [--keep DIR]\n");
             return 2;
@@ -209,7 +211,7 @@ int main(int argc, char** argv) {
     mkdir(work.c_str(), 0755);
     mkdir(project.c_str(), 0755);
 
-    // The project: script, resource header, project file, forms in four subfolders.
+    // The project: script, resource header, project file, forms in their subfolders.
     bench::generated_script script;
     const char* dialog_prefix = "IDD_PAGE_";
     const char* form_prefix = "page";
@@ -226,7 +228,7 @@ int main(int argc, char** argv) {
                    write_file(project + "/app.vcproj", "<VisualStudioProject/>\n");
     std::vector<form_file> forms;
     for (int f = 0; f < o.forms; ++f) {
-        const std::string folder = project + "/forms" + std::to_string(f % 4);
+        const std::string folder = project + "/forms" + std::to_string(f % o.folders);
         mkdir(folder.c_str(), 0755);
         // Dialogs spread over the whole script.
         const std::size_t dialog = static_cast<std::size_t>(f) * script.dialogs / static_cast<std::size_t>(o.forms);
@@ -299,8 +301,8 @@ int main(int argc, char** argv) {
                             {"wine", o.wine_baseline, "generate", wine_project, "--templates", wine_templates}, {}, {}, 0});
     if (!o.wine_tool.empty() || !o.wine_baseline.empty()) run({"wineserver", "-p"});  // a running server
 
-    std::printf("generate_bench: %zu MB script, %zu dialogs, %d forms, %d runs each; load average %s\n",
-                script.script.size() / 1000000, script.dialogs, o.forms, o.runs, load_average().c_str());
+    std::printf("generate_bench: %zu MB script, %zu dialogs, %d forms in %d folders, %d runs each; load average %s\n",
+                script.script.size() / 1000000, script.dialogs, o.forms, o.folders, o.runs, load_average().c_str());
     for (int r = 0; r < o.runs; ++r) {
         for (std::size_t p = 0; p < programs.size(); ++p) {
             program& each = programs[(p + static_cast<std::size_t>(r)) % programs.size()];
