@@ -9,10 +9,103 @@
 #include "formgen/rc_script/parser.hpp"
 #include "formgen/rc_script/script_dialogs.hpp"
 
+#include "formgen/file_system/text_encoding.hpp"
+
 #include <algorithm>
+#include <cstring>
+#include <memory>
+
+#ifdef __linux__
+#include <csignal>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace formgen::cli {
 namespace {
+
+#ifdef __linux__
+// A script file mapped into memory, read in place: no copy of its bytes, and no fresh pages to
+// fill. Only a file whose text is its bytes as they stand (no byte-order mark, no carriage
+// return) is read so; any other goes through fs::read_text.
+//
+// A mapped file cut short by another program would kill the reader with SIGBUS at the first
+// page past its new end. A read lease keeps it whole: while the lease is held, a program that
+// opens the file to write or truncates it waits until the lease is given up, when the reading
+// is done. A file already open for writing gets no lease and is read through fs::read_text.
+// The lease's break signal (SIGIO, which by default ends the process) is ignored meanwhile.
+class mapped_script {
+public:
+    // Null when the file cannot be read so.
+    static std::shared_ptr<const mapped_script> open(const std::string& path) {
+        std::shared_ptr<mapped_script> mapped(new mapped_script);
+        return mapped->map(path) ? mapped : nullptr;
+    }
+
+    ~mapped_script() {
+        if (bytes_ != nullptr) ::munmap(const_cast<char*>(bytes_), size_);
+        if (leased_) ::fcntl(file_, F_SETLEASE, F_UNLCK);
+        if (file_ >= 0) ::close(file_);
+        if (leased_) ::sigaction(SIGIO, &old_sigio_, nullptr);
+    }
+    mapped_script(const mapped_script&) = delete;
+    mapped_script& operator=(const mapped_script&) = delete;
+
+    std::string_view text() const { return {bytes_, size_}; }
+
+private:
+    mapped_script() = default;
+
+    bool map(const std::string& path) {
+        file_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (file_ < 0) return false;
+        struct stat info {};
+        if (::fstat(file_, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) return false;
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        if (::sigaction(SIGIO, &ignore, &old_sigio_) != 0) return false;
+        if (::fcntl(file_, F_SETLEASE, F_RDLCK) != 0) {
+            ::sigaction(SIGIO, &old_sigio_, nullptr);
+            return false;
+        }
+        leased_ = true;
+        // The size again under the lease: the file may have changed before it was taken.
+        if (::fstat(file_, &info) != 0 || info.st_size <= 0) return false;
+        size_ = static_cast<std::size_t>(info.st_size);
+        void* const mapping = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file_, 0);
+        if (mapping == MAP_FAILED) return false;
+        bytes_ = static_cast<const char*>(mapping);
+        if (fs::detect_encoding(std::string(bytes_, std::min<std::size_t>(size_, 4))) != fs::text_encoding::eight_bit)
+            return false;
+        return std::memchr(bytes_, '\r', size_) == nullptr;
+    }
+
+    int file_ = -1;
+    bool leased_ = false;
+    struct sigaction old_sigio_ {};
+    const char* bytes_ = nullptr;
+    std::size_t size_ = 0;
+};
+#endif
+
+// The script of a file as fs::read_text reads it; false, with `script` untouched, when the
+// file cannot be read.
+bool read_script(const std::string& path, std::unique_ptr<script_dialogs>& script) {
+#ifdef __linux__
+    if (std::shared_ptr<const mapped_script> mapped = mapped_script::open(path)) {
+        const std::string_view text = mapped->text();
+        script = std::make_unique<script_dialogs>(text, std::move(mapped));
+        return true;
+    }
+#endif
+    std::string text;
+    if (!fs::read_text(path, text)) return false;
+    script = std::make_unique<script_dialogs>(std::move(text));
+    return true;
+}
 
 void write_line(buffered_output& lines, const std::string* form, const std::string& dialog, const resource_key& item,
                 const control_entry& control) {
@@ -116,12 +209,12 @@ int run_dump(const std::vector<std::string>& arguments, std::ostream& out, std::
     if (with_forms) return dump_as_generated(files[0], forms_folder, out, err);
 
     // Read first, so that an unreadable file is told apart from an empty script.
-    std::string text;
-    if (!fs::read_text(files[0], text)) {
+    std::unique_ptr<script_dialogs> read;
+    if (!read_script(files[0], read)) {
         err << files[0] << ": error: " << why_unreadable(files[0]) << '\n';
         return exit_failure;
     }
-    const script_dialogs script(std::move(text));
+    const script_dialogs& script = *read;
     buffered_output lines(out);
     // The names the generator gives each dialog's controls (empty for a statement without
     // member), named straight from the reader's views into one list reused for every dialog.

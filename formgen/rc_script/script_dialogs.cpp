@@ -153,6 +153,7 @@ constexpr std::size_t no_definition = static_cast<std::size_t>(-1);
 
 struct script_dialogs::storage {
     std::string text;
+    std::shared_ptr<const void> keeper;   // what holds the text when `text` does not
     text_store store;
     std::vector<detail::packed_statement> statements;
 };
@@ -354,12 +355,22 @@ private:
 
 script_dialogs::script_dialogs(std::string text) : storage_(std::make_unique<storage>()) {
     storage_->text = std::move(text);
+    read(storage_->text);
+}
+
+script_dialogs::script_dialogs(std::string_view text, std::shared_ptr<const void> keeper)
+    : storage_(std::make_unique<storage>()) {
+    storage_->keeper = std::move(keeper);
+    read(text);
+}
+
+void script_dialogs::read(std::string_view text) {
     // Room for the statements of a script of dialogs, so that the list is seldom moved: pages
     // of it that stay unused are never touched and take no memory.
-    storage_->statements.reserve(storage_->text.size() / 40 + 16);
+    storage_->statements.reserve(text.size() / 40 + 16);
     dialog_parser parser(storage_->store, storage_->statements);
     detail::script_lines<dialog_parser> walk(parser);
-    walk.walk(storage_->text);
+    walk.walk(text);
     if (parser.inside_block())
         ending_ = ending::inside_block;
     else if (walk.ends_unfinished())

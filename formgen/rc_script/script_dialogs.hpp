@@ -69,6 +69,9 @@ class script_dialogs {
 public:
     // Reads 8-bit script text (lines separated by line feeds, as text mode reads them).
     explicit script_dialogs(std::string text);
+    // Reads text that another object holds (a mapped file): `keeper` keeps it alive and
+    // unchanged as long as this object lives, and is released with it.
+    script_dialogs(std::string_view text, std::shared_ptr<const void> keeper);
     ~script_dialogs();
     script_dialogs(script_dialogs&&) noexcept;
     script_dialogs& operator=(script_dialogs&&) noexcept;
@@ -85,6 +88,8 @@ public:
     struct storage;
 
 private:
+    void read(std::string_view text);
+
     std::unique_ptr<storage> storage_;
     std::vector<script_dialog> dialogs_;
     ending ending_ = ending::complete;

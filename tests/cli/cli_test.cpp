@@ -98,6 +98,36 @@ TEST(cli_dump, shows_the_generator_names_of_each_statement) {
               }));
 }
 
+// The same script gives the same dump whatever way it is read: with line feeds, with CR LF,
+// and (natively) while another program holds it open for writing, which rules out reading
+// the file in place.
+TEST(cli_dump, gives_one_output_for_each_way_the_script_is_read) {
+    scratch_folder folder("cli_dump_ways");
+    const std::string lines[] = {"IDD_D DIALOGEX 0, 0, 10, 10", "BEGIN", "    PUSHBUTTON \"a\",IDC_OK,1,1,1,1",
+                                 "    CONTROL \"\",IDC_LIST,\"SysListView32\",LVS_REPORT | WS_BORDER,1,1,1,1",
+                                 "    LTEXT \"c\",IDC_STATIC,1,1,1,1", "END", "IDD_E DIALOG 0, 0, 1, 1 { EDITTEXT IDC_E,1,1,1,1 }"};
+    std::string lf, crlf;
+    for (const std::string& line : lines) {
+        lf += line + "\n";
+        crlf += line + "\r\n";
+    }
+    const run_result expected = run({"dump", folder.write("lf.rc", lf)});
+    ASSERT_EQ(expected.code, 0) << expected.err;
+    ASSERT_EQ(lines_of(expected.out).size(), 4u) << expected.out;
+    const run_result with_crlf = run({"dump", folder.write("crlf.rc", crlf)});
+    EXPECT_EQ(with_crlf.code, 0) << with_crlf.err;
+    EXPECT_EQ(with_crlf.out, expected.out);
+#ifndef _WIN32
+    const std::string held = folder.write("held.rc", lf);
+    const int writer = ::open(held.c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    const run_result while_held = run({"dump", held});
+    ::close(writer);
+    EXPECT_EQ(while_held.code, 0) << while_held.err;
+    EXPECT_EQ(while_held.out, expected.out);
+#endif
+}
+
 // The committed headers of the example project are what the shipped templates give.
 TEST(cli_check, finds_the_example_headers_up_to_date) {
     const run_result result = run({"check", source_dir + "/examples", "--templates", templates});
