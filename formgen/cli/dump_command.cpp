@@ -219,25 +219,47 @@ int run_dump(const std::vector<std::string>& arguments, std::ostream& out, std::
     // The names the generator gives each dialog's controls (empty for a statement without
     // member), named straight from the reader's views into one list reused for every dialog.
     std::vector<control_entry> controls;
+    std::string start;   // the start of each line of the dialog, as far as its identifier
     for (const script_dialog& dialog : script.dialogs()) {
         name_dialog_controls(dialog, controls);
-        const std::string_view dialog_name = dialog.name();
+        start.assign(R"({"dialog": )");
+        start.resize(start.size() + json_string_bound(dialog.name()));
+        start.resize(static_cast<std::size_t>(put_json_string(&start[11], dialog.name()) - start.data()));
+        start.append(R"(, "identifier": )");
         std::size_t i = 0;
         for (const dialog_statement statement : dialog) {
             const control_entry& control = controls[i++];
-            lines.text(R"({"dialog": )");
-            lines.json_string(dialog_name);
-            lines.text(R"(, "identifier": )");
-            lines.json_string(statement.identifier);
-            lines.text(R"(, "kind": )");
-            lines.json_string(statement.kind);
-            lines.text(R"(, "class": )");
-            lines.json_string(control.control_class);
-            lines.text(R"(, "member": )");
-            lines.json_string(control.member);
-            lines.text(R"(, "id_expression": )");
-            lines.json_string(control.id_expression);
-            lines.text("}\n");
+            constexpr std::size_t literals = 64;   // the keys after the identifier, and "}\n"
+            const std::size_t bound = start.size() + literals + json_string_bound(statement.identifier) +
+                                      json_string_bound(statement.kind) + json_string_bound(control.control_class) +
+                                      json_string_bound(control.member) + json_string_bound(control.id_expression);
+            if (bound > buffered_output::spare) {
+                lines.text(start);
+                lines.json_string(statement.identifier);
+                lines.text(R"(, "kind": )");
+                lines.json_string(statement.kind);
+                lines.text(R"(, "class": )");
+                lines.json_string(control.control_class);
+                lines.text(R"(, "member": )");
+                lines.json_string(control.member);
+                lines.text(R"(, "id_expression": )");
+                lines.json_string(control.id_expression);
+                lines.text("}\n");
+                continue;
+            }
+            char* at = lines.room();
+            at = put_text(at, start);
+            at = put_json_string(at, statement.identifier);
+            at = put_text(at, R"(, "kind": )");
+            at = put_json_string(at, statement.kind);
+            at = put_text(at, R"(, "class": )");
+            at = put_json_string(at, control.control_class);
+            at = put_text(at, R"(, "member": )");
+            at = put_json_string(at, control.member);
+            at = put_text(at, R"(, "id_expression": )");
+            at = put_json_string(at, control.id_expression);
+            at = put_text(at, "}\n");
+            lines.commit(at);
         }
     }
     lines.flush();
