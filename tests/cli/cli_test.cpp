@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <map>
 #include <cstdio>
@@ -126,6 +127,28 @@ TEST(cli_dump, gives_one_output_for_each_way_the_script_is_read) {
     EXPECT_EQ(while_held.code, 0) << while_held.err;
     EXPECT_EQ(while_held.out, expected.out);
 #endif
+}
+
+// A dump larger than the output buffer, with lines too long for its spare end among them:
+// every line whole and in order.
+TEST(cli_dump, writes_every_line_of_a_long_dump) {
+    scratch_folder folder("cli_dump_long");
+    std::string script, expected;
+    for (int d = 0; d < 3000; ++d) {
+        const std::string dialog = "IDD_" + std::to_string(10000 + d);
+        // Every 500th identifier is longer than the output's spare end.
+        const std::string name = d % 500 == 7 ? std::string(6000, 'X') : "B" + std::to_string(d);
+        script += dialog + " DIALOG 0, 0, 1, 1\nBEGIN\n    PUSHBUTTON \"a\",IDC_" + name + ",1,1,1,1\nEND\n";
+        std::string member = name;
+        for (char& c : member) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        expected += R"({"dialog": ")" + dialog + R"(", "identifier": "IDC_)" + name +
+                    R"(", "kind": "pushbutton", "class": "button", "member": ")" + member +
+                    R"(", "id_expression": "IDC_)" + name + "\"}\n";
+    }
+    const run_result result = run({"dump", folder.write("long.rc", script)});
+    EXPECT_EQ(result.code, 0) << result.err;
+    ASSERT_GT(expected.size(), 4u * 64 * 1024);
+    EXPECT_TRUE(result.out == expected) << result.out.size() << " bytes, expected " << expected.size();
 }
 
 // The committed headers of the example project are what the shipped templates give.
