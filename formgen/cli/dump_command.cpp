@@ -219,9 +219,10 @@ int run_dump(const std::vector<std::string>& arguments, std::ostream& out, std::
     // The names the generator gives each dialog's controls (empty for a statement without
     // member), named straight from the reader's views into one list reused for every dialog.
     std::vector<control_entry> controls;
+    std::vector<const char*> classes(script.kind_count(), nullptr);   // per kind number
     std::string start;   // the start of each line of the dialog, as far as its identifier
     for (const script_dialog& dialog : script.dialogs()) {
-        name_dialog_controls(dialog, controls);
+        name_dialog_controls(dialog, controls, classes);
         start.assign(R"({"dialog": )");
         start.resize(start.size() + json_string_bound(dialog.name()));
         start.resize(static_cast<std::size_t>(put_json_string(&start[11], dialog.name()) - start.data()));

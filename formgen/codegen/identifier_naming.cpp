@@ -54,12 +54,14 @@ constexpr id_value platform_ids[] = {
     {"IDHELP", "9"},     {"IDTRYAGAIN", "10"}, {"IDCONTINUE", "11"}, {"IDTIMEOUT", "32000"},
 };
 
-// The class of a statement's member, or "" for a statement that gets no member at all.
-const char* member_class(std::string_view identifier, std::string_view kind) {
+// The class of a statement's member, or "" for a statement that gets no member at all;
+// `class_of()` gives control_class_name of the statement's kind.
+template <class ClassOf>
+const char* member_class(std::string_view identifier, std::string_view kind, ClassOf class_of) {
     if (identifier == "IDC_STATIC") return "";
     if (kind.empty() || identifier.empty()) return "";
     if (is_digit(identifier[0])) return "";
-    return control_class_name(kind);
+    return class_of();
 }
 
 // The entry of platform_ids for the identifier, or null. Names of the IDC_ and IDD_ kind, most
@@ -192,9 +194,10 @@ std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>&
 namespace {
 
 // Names the `count` statements that `statement(i)` gives as (identifier, kind) views into
-// `entries`, which is resized to `count` and whose strings keep their room.
-template <class Statement>
-void name_statements(std::size_t count, Statement statement, const naming_context& context,
+// `entries`, which is resized to `count` and whose strings keep their room. `class_of(i,
+// kind)` is control_class_name(kind) for statement i.
+template <class Statement, class ClassOf>
+void name_statements(std::size_t count, Statement statement, ClassOf class_of, const naming_context& context,
                      std::vector<control_entry>& entries) {
     entries.resize(count);
     for (control_entry& entry : entries) {
@@ -212,7 +215,8 @@ void name_statements(std::size_t count, Statement statement, const naming_contex
     for (std::size_t i = 0; i < count; ++i) {
         const std::pair<std::string_view, std::string_view> item = statement(i);
         const std::string_view identifier = item.first;
-        const char* control_class = member_class(identifier, item.second);
+        const char* control_class =
+            member_class(identifier, item.second, [&class_of, i, &item] { return class_of(i, item.second); });
         if (*control_class == '\0') continue;
         const statement_facts* facts = i < context.facts.size() ? &context.facts[i] : nullptr;
         // An identifier whose value is that of IDC_STATIC names no one control.
@@ -251,17 +255,25 @@ std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>&
         [&statements](std::size_t i) {
             return std::pair<std::string_view, std::string_view>(statements[i].name, statements[i].type);
         },
-        context, entries);
+        [](std::size_t, std::string_view kind) { return control_class_name(kind); }, context, entries);
     return entries;
 }
 
-void name_dialog_controls(const script_dialog& dialog, std::vector<control_entry>& entries) {
+void name_dialog_controls(const script_dialog& dialog, std::vector<control_entry>& entries,
+                          std::vector<const char*>& classes) {
     static const naming_context no_context;
     name_statements(
         dialog.size(),
         [&dialog](std::size_t i) {
             const dialog_statement statement = dialog[i];
             return std::pair<std::string_view, std::string_view>(statement.identifier, statement.kind);
+        },
+        [&dialog, &classes](std::size_t i, std::string_view kind) {
+            const std::uint32_t number = dialog.kind_number(i);
+            if (number >= classes.size()) classes.resize(number + 1, nullptr);
+            const char*& known = classes[number];
+            if (known == nullptr) known = control_class_name(kind);
+            return known;
         },
         no_context, entries);
 }

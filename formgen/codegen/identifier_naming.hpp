@@ -68,6 +68,10 @@ std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>&
                                                 const naming_context& context);
 // The same for a dialog as the reader holds it, with no form class and nothing known of the
 // identifiers, into `entries`: one list reused for every dialog keeps its strings' room.
-void name_dialog_controls(const script_dialog& dialog, std::vector<control_entry>& entries);
+// `classes` holds the control class of each kind number of the reader (nullptr until a
+// statement of that kind is named): one list for all the dialogs of one reader, so that each
+// kind text is looked up once.
+void name_dialog_controls(const script_dialog& dialog, std::vector<control_entry>& entries,
+                          std::vector<const char*>& classes);
 
 }  // namespace formgen

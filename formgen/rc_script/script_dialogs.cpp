@@ -393,6 +393,8 @@ script_dialogs::~script_dialogs() = default;
 script_dialogs::script_dialogs(script_dialogs&&) noexcept = default;
 script_dialogs& script_dialogs::operator=(script_dialogs&&) noexcept = default;
 
+std::size_t script_dialogs::kind_count() const { return storage_->store.kinds().size(); }
+
 const script_dialog* script_dialogs::find(std::string_view name) const {
     const auto found = std::lower_bound(dialogs_.begin(), dialogs_.end(), name,
                                         [](const script_dialog& d, std::string_view n) { return d.name() < n; });

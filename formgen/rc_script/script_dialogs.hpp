@@ -55,6 +55,9 @@ public:
     std::string_view name() const { return name_; }
     std::size_t size() const { return count_; }
     dialog_statement operator[](std::size_t i) const { return *iterator(first_ + i, kinds_); }
+    // The number of statement i's kind text among the reader's kind texts: statements of one
+    // reader have the same kind text exactly when they have the same number.
+    std::uint32_t kind_number(std::size_t i) const { return first_[i].kind; }
     iterator begin() const { return {first_, kinds_}; }
     iterator end() const { return {first_ + count_, kinds_}; }
 
@@ -77,6 +80,8 @@ public:
     script_dialogs& operator=(script_dialogs&&) noexcept;
 
     const std::vector<script_dialog>& dialogs() const { return dialogs_; }
+    // How many kind texts the statements have: kind numbers are below it.
+    std::size_t kind_count() const;
     // How the text ends: after its last block closed and its last statement ended, or cut
     // short (as a file caught while an editor writes it), where the dialogs read may have lost
     // statements.
