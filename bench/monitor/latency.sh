@@ -30,5 +30,8 @@ native_s=$(awk '/formgen-cli \(native\)/ { print $3; exit }' <<<"$out")
 native_ms=$(awk -v s="$native_s" 'BEGIN { printf "%.1f", s * 1000 }')
 
 echo "== monitor_bench under Wine (native generation $native_ms ms)"
-wineserver -p
+# A server that stays: the workers' first passes do not wait for one to start. One already
+# running makes this one end at once (status 2); its streams are not the script's, which a
+# server keeps as long as it runs.
+wineserver -p </dev/null >/dev/null 2>&1 || true
 wine "$bench" --latency-only --changes "$changes" --ten-changes "$ten_changes" --native-generation-ms "$native_ms"

@@ -2,7 +2,10 @@
 // changes. Prints figures; asserts nothing.
 //
 //  1. Generation alone (regenerate_project called directly) for the example project and for a
-//     generated project with a 5 MB script and 200 forms: median and 99th percentile.
+//     generated project with a 5 MB script and 200 forms: median and 99th percentile. Then
+//     the steps of the 5 MB project's generation, each timed on its own (finding the forms,
+//     the templates, reading, parsing, the models and texts, comparing and writing) beside the
+//     whole call; --phases-only stops there.
 //  2. Latency through the exports: the script is replaced (new text, new time) and the clock
 //     runs until the last form file that the generation writes has its new time. Every change
 //     adds a control to every dialog, so every form file is rewritten. Median and 99th
@@ -18,8 +21,15 @@
 //  4. Blocked cost: a project in a tree of 5,000 files that cannot be generated (its script
 //     held open, a form file read-only) over --blocked-seconds (default 20), per minute and
 //     relative to the idle cost.
+#include "formgen/codegen/event_table.hpp"
+#include "formgen/codegen/form_emission.hpp"
+#include "formgen/codegen/form_model.hpp"
 #include "formgen/codegen/regenerate_project.hpp"
+#include "formgen/file_system/file_system.hpp"
 #include "formgen/monitor/exports.hpp"
+#include "formgen/project/project_model.hpp"
+#include "formgen/project/script_files.hpp"
+#include "formgen/rc_script/script_dialogs.hpp"
 #include "large_dialogs.hpp"
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -57,7 +67,7 @@ std::string read_file(const std::string& path) {
 }
 
 // Written beside the target and moved over it: the worker sees the old script or the new one.
-bool write_file(const std::string& path, const std::string& bytes) {
+bool write_file_once(const std::string& path, const std::string& bytes) {
     const std::string temporary = path + ".bench.tmp";
     HANDLE file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
@@ -65,6 +75,23 @@ bool write_file(const std::string& path, const std::string& bytes) {
     const BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     CloseHandle(file);
     return ok && written == bytes.size() && MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+}
+
+// As an editor saves: a save refused for the moment (the target open in a way that keeps it
+// from being replaced) is tried again, for up to about five seconds. A save that was lost
+// unseen would leave a latency loop waiting for a generation that never comes.
+int retried_saves = 0;   // saves that needed more than one try
+
+bool write_file(const std::string& path, const std::string& bytes) {
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        if (write_file_once(path, bytes)) {
+            if (attempt > 0) ++retried_saves;
+            return true;
+        }
+        Sleep(10);
+    }
+    std::printf("   cannot save %s (error %lu)\n", path.c_str(), static_cast<unsigned long>(GetLastError()));
+    return false;
 }
 
 std::int64_t modification_time(const std::string& path) {
@@ -273,6 +300,94 @@ summary generation_time(const bench_project& project, int runs) {
     return summarise(times);
 }
 
+// Where a generation's time goes: its steps as regenerate_project takes them, each timed on
+// its own over `runs` changed scripts (every form file rewritten), medians. The steps' sum
+// beside the whole call, timed in the same runs.
+void generation_phases(const bench_project& project, int runs) {
+    const char* names[] = {"find the declared forms (walk, read form files)", "read the templates",
+                           "read the script (normalise, includes)", "parse the script, copy the dialogs out",
+                           "build the form models and emit the texts", "compare and write the form files",
+                           "whole regenerate_project"};
+    constexpr int steps = 7;
+    std::vector<std::vector<double>> times(steps);
+    formgen::monitor_slot slot;
+    slot.project_file = project.project_file;
+    slot.project_folder = project.folder;
+    slot.resource_script = project.script;
+    slot.template_folder = template_folder();
+    slot.active = true;
+    for (int run = 0; run < runs; ++run) {
+        for (int whole = 0; whole < 2; ++whole) {
+            write_file(project.script, with_button_in_every_dialog(project.original_script,
+                                                                   "IDC_PHASE_" + std::to_string(run * 2 + whole)));
+            if (whole) {
+                const double start = now_ms();
+                formgen::regenerate_project(slot);
+                times[6].push_back(now_ms() - start);
+                continue;
+            }
+            double at = now_ms();
+            const auto lap = [&](int step) {
+                const double now = now_ms();
+                times[static_cast<std::size_t>(step)].push_back(now - at);
+                at = now;
+            };
+            std::vector<formgen::form_source> sources =
+                formgen::find_project_forms(project.folder, project.project_file, {project.script});
+            lap(0);
+            std::string events_text, form_template, impl_template;
+            formgen::fs::read_text(template_folder() + "/events.orvo.hpp", events_text);
+            formgen::fs::read_text(template_folder() + "/form.orvo.hpp", form_template);
+            formgen::fs::read_text(template_folder() + "/form_impl.orvo.hpp", impl_template);
+            const formgen::event_table events = formgen::parse_event_table(events_text);
+            lap(1);
+            formgen::loaded_script script;
+            formgen::load_script(project.script, script, {project.folder});
+            lap(2);
+            formgen::resource_index index;
+            {
+                const formgen::script_dialogs dialogs(std::move(script.text));
+                for (const formgen::form_source& source : sources) {
+                    const formgen::script_dialog* dialog = dialogs.find(source.dialog_id);
+                    if (!dialog) continue;
+                    auto& items = index[formgen::resource_key{source.dialog_id, "dialog"}];
+                    items.reserve(dialog->size());
+                    for (const formgen::dialog_statement statement : *dialog)
+                        items.push_back({std::string(statement.identifier), std::string(statement.kind)});
+                }
+            }
+            lap(3);
+            std::vector<std::pair<std::string, std::string>> texts;
+            formgen::text_buffer header, impl;
+            for (const formgen::form_source& source : sources) {
+                formgen::form_model model;
+                std::string problem;
+                if (!formgen::build_form_model(source, script, index, events, model, problem)) continue;
+                formgen::emit_form_header(form_template, model, events, header);
+                formgen::emit_form_impl(impl_template, model, events, impl);
+                texts.emplace_back(std::string(header.view()), std::string(impl.view()));
+            }
+            lap(4);
+            for (std::size_t f = 0; f < texts.size(); ++f) {
+                std::vector<formgen::fs::file_replacement> changes;
+                if (texts[f].first != sources[f].form_text) changes.push_back({sources[f].form_file, texts[f].first});
+                if (!formgen::fs::text_equals(sources[f].impl_file, texts[f].second))
+                    changes.push_back({sources[f].impl_file, texts[f].second});
+                formgen::fs::replace_failure failure;
+                if (!changes.empty()) formgen::fs::write_texts(changes, failure);
+            }
+            lap(5);
+        }
+    }
+    double sum = 0;
+    for (int step = 0; step < steps; ++step) {
+        const summary s = summarise(times[static_cast<std::size_t>(step)]);
+        if (step < 6) sum += s.median;
+        std::printf("   %-50s median %8.1f ms   p99 %8.1f ms\n", names[step], s.median, s.p99);
+    }
+    std::printf("   %-50s median %8.1f ms\n", "sum of the steps' medians", sum);
+}
+
 // True when every form header declares the member.
 bool all_declare(const bench_project& project, const std::string& member) {
     for (std::size_t f = 0; f < project.form_files.size(); f += 2) {
@@ -387,7 +502,9 @@ summary latency_of_ten(const std::vector<bench_project>& projects, int changes, 
                 else
                     ++waiting;
             }
-            if (waiting > 0) Sleep(1);
+            // A sweep over ten files each millisecond would be ten thousand file queries a second
+            // beside the workers that are measured; every 5 ms is still finer than 1% of any figure.
+            if (waiting > 0) Sleep(5);
         }
         for (std::size_t p = 0; p < count; ++p) {
             if (seen_at[p] < 0) {
@@ -556,6 +673,7 @@ int main(int argc, char** argv) {
     double native_generation_ms = 0;   // formgen-cli generate natively on the same project (latency.sh)
     bool idle_only = false;
     bool latency_only = false;
+    bool phases_only = false;
     for (int i = 1; i < argc; ++i) {
         const bool has_value = i + 1 < argc;
         if (has_value && std::strcmp(argv[i], "--sleeping-threads") == 0) {
@@ -566,6 +684,8 @@ int main(int argc, char** argv) {
                         layout);
         } else if (std::strcmp(argv[i], "--idle-only") == 0) {
             idle_only = true;
+        } else if (std::strcmp(argv[i], "--phases-only") == 0) {
+            phases_only = true;
         } else if (std::strcmp(argv[i], "--latency-only") == 0) {
             latency_only = true;
         } else if (has_value && std::strcmp(argv[i], "--ten-changes") == 0) {
@@ -580,7 +700,7 @@ int main(int argc, char** argv) {
             blocked_seconds = std::max(1, std::atoi(argv[++i]));
         } else {
             std::fprintf(stderr, "usage: monitor_bench [--changes N] [--ten-changes N] [--native-generation-ms MS] "
-                                 "[--idle-seconds S] [--blocked-seconds S] [--idle-only | --latency-only]\n");
+                                 "[--idle-seconds S] [--blocked-seconds S] [--idle-only | --latency-only | --phases-only]\n");
             return 2;
         }
     }
@@ -608,6 +728,10 @@ int main(int argc, char** argv) {
     print_summary("example project", example_generation, 50);
     const summary big_generation = generation_time(big, 10);
     print_summary("5 MB, 200 forms", big_generation, 10);
+    std::printf("\n-- the steps of a generation, 5 MB, 200 forms (10 runs each); load average %s\n",
+                load_average().c_str());
+    generation_phases(big, 10);
+    if (phases_only) return 0;
 
     std::printf("\n-- latency: script saved -> last form file rewritten (poll interval %.0f ms)\n", poll_interval_ms);
     int failures = 0;
@@ -642,6 +766,7 @@ int main(int argc, char** argv) {
     print_summary("ten 5 MB projects, each", ten_latency, static_cast<std::size_t>(ten_changes * 10 - failures));
     std::printf("   against one: median %.2f x, p99 %.2f x (goal: within 1.5 x one); failures: %d\n",
                 ten_latency.median / big_latency.median, ten_latency.p99 / big_latency.p99, failures);
+    std::printf("   saves of the run that had to be tried again: %d\n", retried_saves);
     std::printf("   load average after: %s\n", load_average().c_str());
     for (const bench_project& project : ten) delete_tree(project.folder);
     if (latency_only) return 0;
