@@ -1,5 +1,6 @@
 #include "orvo/events/handler_list.hpp"
 
+#include <algorithm>
 #include <mutex>
 
 namespace orvo {
@@ -50,13 +51,23 @@ bool handler_ref::attached() const {
 
 void run_handler_list(const handler_list& list, window_top* window, const ev::base& event) {
   if (!list) return;
-  std::vector<std::shared_ptr<detail::func_base>> handlers;
+  // The copy that runs: on the stack for the few handlers most lists hold, else on the heap.
+  // It owns its handlers until the run ends, whatever they do to the list or the window.
+  constexpr std::size_t few = 8;
+  std::shared_ptr<detail::func_base> on_stack[few];
+  std::vector<std::shared_ptr<detail::func_base>> on_heap;
+  std::size_t count = 0;
   {
     std::lock_guard<detail::critical_section> g(detail::handler_list_lock());
-    handlers = *list;
+    count = list->size();
+    if (count <= few)
+      std::copy(list->begin(), list->end(), on_stack);
+    else
+      on_heap = *list;
   }
-  for (const std::shared_ptr<detail::func_base>& handler : handlers) {
-    (*handler)(window, event);
+  const std::shared_ptr<detail::func_base>* handlers = count <= few ? on_stack : on_heap.data();
+  for (std::size_t i = 0; i < count; ++i) {
+    (*handlers[i])(window, event);
     if (event.state == 1) break;
   }
 }
