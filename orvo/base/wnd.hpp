@@ -22,7 +22,7 @@ namespace orvo {
 struct window_top;
 
 namespace detail {
-// Defined with window_top: the alive flag read under the object's lock.
+// Defined with window_top: the object's alive flag, and its handle.
 bool is_alive(const window_top* object);
 HWND handle_of(const window_top* object);
 [[noreturn]] void throw_invalid_window();

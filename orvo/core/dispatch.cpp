@@ -55,31 +55,75 @@ wnd<window_top> notifying_child(const wnd<window_top>& sender, UINT msg, int con
 // The kinds of the tables that a window of the object's class belongs to, in the tables'
 // order. Which kinds match depends on the class alone, and matching one is a dynamic_cast
 // through virtual bases, for each of some thirty kinds on every message: they are found once
-// per class. The tables do not change once start-up has filled them; the lists are kept
-// under the registry's lock (made without it) and never change once kept.
+// per class, and the object keeps the class's list from its first message on (finding it
+// again compares type names). The tables do not change once start-up has filled them; the
+// lists are kept under the registry's lock (made without it) and never change once kept.
 const std::vector<const kind_entry*>& kinds_of_class(event_registry& registry, window_top& object) {
+  if (const std::vector<const kind_entry*>* kept = object.event_kinds.load(std::memory_order_acquire)) return *kept;
   // Never destroyed, as the registries: messages are routed until the process ends.
   static auto& by_class = *new std::map<std::type_index, std::vector<const kind_entry*>>();
   const std::type_index window_class(typeid(object));
+  const std::vector<const kind_entry*>* kinds_found = nullptr;
   {
     guard g(*registry.lock);
     auto found = by_class.find(window_class);
-    if (found != by_class.end()) return found->second;
+    if (found != by_class.end()) kinds_found = &found->second;
   }
-  const wnd<window_top> window = wnd_of(&object);
-  std::vector<const kind_entry*> kinds;
-  for (const auto& kind : registry.kinds)
-    if (kind.first->matches(window)) kinds.push_back(&kind.second);
-  guard g(*registry.lock);
-  return by_class.emplace(window_class, std::move(kinds)).first->second;
+  if (kinds_found == nullptr) {
+    const wnd<window_top> window = wnd_of(&object);
+    std::vector<const kind_entry*> kinds;
+    for (const auto& kind : registry.kinds)
+      if (kind.first->matches(window)) kinds.push_back(&kind.second);
+    guard g(*registry.lock);
+    kinds_found = &by_class.emplace(window_class, std::move(kinds)).first->second;
+  }
+  object.event_kinds.store(kinds_found, std::memory_order_release);
+  return *kinds_found;
+}
+
+// The binding of the event's type; null when it has none.
+const detail::call_event_handler_base* binding_of(const event_registry& registry, const ev::base& event) {
+  const ev::base& dynamic_event = event;  // typeid of a plain reference: no call inside typeid
+  auto binding = registry.handler_bindings.find(std::type_index(typeid(dynamic_event)));
+  return binding != registry.handler_bindings.end() ? binding->second.get() : nullptr;
+}
+
+// Keeps on the table entry what the dispatcher needs of its events (see create_event_base).
+void learn_events_of(const detail::create_event_base& made_by, const ev::base& event, const event_registry& registry) {
+  if (made_by.known.load(std::memory_order_acquire)) return;
+  made_by.binding.store(binding_of(registry, event), std::memory_order_relaxed);
+  made_by.reflectable.store(dynamic_cast<const ev::reflectable*>(&event) != nullptr, std::memory_order_relaxed);
+  made_by.known.store(true, std::memory_order_release);
+}
+
+// The maker of the events of messages without table entry. Never destroyed (see above).
+const detail::create_event_base& plain_events() {
+  static const detail::create_event_base* const plain = new detail::create_event<ev::base>();
+  return *plain;
 }
 
 }  // namespace
 
 std::shared_ptr<ev::base> make_event(event_registry& registry, const wnd<window_top>& sender, UINT msg,
                                      WPARAM wparam, LPARAM lparam) {
+  detail::routing routed;
+  return detail::make_routed_event(registry, sender, msg, wparam, lparam, routed);
+}
+
+bool dispatch_event(const std::shared_ptr<ev::base>& event, event_registry& registry) {
+  return detail::dispatch_routed_event(event, registry, nullptr);
+}
+
+namespace detail {
+
+std::shared_ptr<ev::base> make_routed_event(event_registry& registry, const wnd<window_top>& sender, UINT msg,
+                                            WPARAM wparam, LPARAM lparam, routing& routed) {
+  routed = routing();
   if (new_event_message != 0 && msg == new_event_message && lparam != 0) {
-    if (std::shared_ptr<ev::base> posted = take_posted_event(registry, lparam)) return posted;
+    if (std::shared_ptr<ev::base> posted = take_posted_event(registry, lparam)) {
+      routed.posted = reinterpret_cast<ev::new_event_base*>(lparam);
+      return posted;
+    }
   }
 
   // The target: the child a WM_COMMAND or WM_NOTIFY names, when it holds a live object.
@@ -94,6 +138,7 @@ std::shared_ptr<ev::base> make_event(event_registry& registry, const wnd<window_
                                  ? static_cast<int>(wparam & 0xFFFF)
                                  : static_cast<int>(reinterpret_cast<const NMHDR*>(lparam)->idFrom);
       target = notifying_child(sender, msg, control_id, lparam);
+      routed.child_of_sender = target.alive();
     }
     if (!target.alive() && msg == WM_COMMAND) {
       target = sender;
@@ -112,16 +157,19 @@ std::shared_ptr<ev::base> make_event(event_registry& registry, const wnd<window_
         const auto& table = by_code ? kind->notification_events : kind->message_events;
         auto found = table.find(key);
         if (found != table.end()) {
-          event = found->second->create();
+          routed.made_by = found->second.get();
+          event = routed.made_by->create();
           break;
         }
       }
     }
   }
   if (!event) {
-    event = std::make_shared<ev::base>();
+    routed.made_by = &plain_events();
+    event = routed.made_by->create();
     event->call_default = true;
   }
+  learn_events_of(*routed.made_by, *event, registry);
   event->sender = sender;
   event->target = target;
   event->msg = id;
@@ -130,35 +178,46 @@ std::shared_ptr<ev::base> make_event(event_registry& registry, const wnd<window_
   return event;
 }
 
-bool dispatch_event(const std::shared_ptr<ev::base>& event, event_registry& registry) {
+bool dispatch_routed_event(const std::shared_ptr<ev::base>& event, event_registry& registry, const routing* routed) {
   const bool from_child = (event->msg == WM_COMMAND || event->msg == WM_NOTIFY) && event->target.alive();
   window_top* w = from_child ? event->target.object() : event->sender.object();
   if (w == nullptr) return true;
-  const bool is_new_event = dynamic_cast<const ev::new_event_base*>(event.get()) != nullptr;
-  const bool is_reflectable = dynamic_cast<const ev::reflectable*>(event.get()) != nullptr;
+  // What make_event learnt, or, for an event made elsewhere, the same found from its type.
+  const create_event_base* made_by = routed != nullptr ? routed->made_by : nullptr;
 
   // No lock is held while the handlers run: they may use any window of any thread.
-  const ev::base& dynamic_event = *event;  // typeid of a plain reference: no call inside typeid
-  auto binding = registry.handler_bindings.find(std::type_index(typeid(dynamic_event)));
-  if (binding != registry.handler_bindings.end()) {
-    (*binding->second)(w, *event);
+  const call_event_handler_base* binding =
+      made_by != nullptr ? made_by->binding.load(std::memory_order_relaxed) : binding_of(registry, *event);
+  if (binding != nullptr) {
+    (*binding)(w, *event);
   } else {
     // An event of no bound type: a posted application event first reaches the listeners of
     // its class (the process-wide ones, then the window's own); then every such event, a
     // message without table entry too (WM_APP, WM_GETMINMAXINFO, ...), the catch-all list.
+    const bool is_new_event = routed != nullptr ? routed->posted != nullptr
+                                                : dynamic_cast<const ev::new_event_base*>(event.get()) != nullptr;
     if (is_new_event) deliver_new_event(w, *event, registry);
     if (event->state != 1) run_handler_list(w->catch_all_list(), w, *event);
   }
 
   // A child's notification and a reflectable event go on to the parent's catch-all list
   // (only there: a posted event reaches each of its listeners once).
-  if (from_child || is_reflectable) {
-    const wnd<window_top> parent = w->parent.get();
+  const bool reflected = from_child || (made_by != nullptr ? made_by->reflectable.load(std::memory_order_relaxed)
+                                                           : dynamic_cast<const ev::reflectable*>(event.get()) != nullptr);
+  if (reflected) {
+    // The parent of a control whose notification make_event found among the receiving
+    // window's children is that window: it is not asked of the system again. A handler that
+    // destroyed the control ends the routing here, as a call on the dead object does.
+    const bool parent_known = from_child && routed != nullptr && routed->child_of_sender;
+    if (parent_known && !is_alive(w)) throw_invalid_window();
+    const wnd<window_top> parent = parent_known ? event->sender : w->parent.get();
     if (parent.alive() && event->state == 0)
       run_handler_list(parent.object()->catch_all_list(), parent.object(), *event);
   }
   return true;
 }
+
+}  // namespace detail
 
 void deliver_new_event(window_top* window, const ev::base& event, event_registry& registry) {
   // A copy, called without the lock: a listener may register listeners, from any thread.

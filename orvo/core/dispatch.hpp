@@ -36,6 +36,20 @@ bool dispatch_event(const std::shared_ptr<ev::base>& event, event_registry& regi
 void deliver_new_event(window_top* window, const ev::base& event, event_registry& registry);
 void attach_default_handlers(event_registry& registry, window_top* window);
 
+namespace detail {
+// What make_event learns about a message on the way, which dispatching it would otherwise
+// find again: the window procedure passes it from one to the other.
+struct routing {
+  ev::new_event_base* posted = nullptr;      // the posted application event it is, if any
+  const create_event_base* made_by = nullptr;  // the table entry that made it (or the plain one)
+  bool child_of_sender = false;              // the target is a child of the receiving window
+};
+std::shared_ptr<ev::base> make_routed_event(event_registry& registry, const wnd<window_top>& sender, UINT msg,
+                                            WPARAM wparam, LPARAM lparam, routing& routed);
+// `routed` as make_routed_event left it; null for an event made elsewhere.
+bool dispatch_routed_event(const std::shared_ptr<ev::base>& event, event_registry& registry, const routing* routed);
+}  // namespace detail
+
 // Appends a handler to the window's list of events E (the window must have E's interface:
 // a button for button::ev::clicked; any window for the window_top events). For the
 // catch-all list use E = ev::base; for an application event class posted with post_event

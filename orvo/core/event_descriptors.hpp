@@ -8,6 +8,7 @@
 //   add_default_event_handler<H, E>   appends the virtual H::on_<event> to E's list
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <typeinfo>
 
@@ -49,9 +50,19 @@ struct kind_order {
 
 }  // namespace window_id
 
+struct call_event_handler_base;
+
 struct create_event_base {
   virtual ~create_event_base() = default;
   virtual std::shared_ptr<ev::base> create() const = 0;
+
+  // What the dispatcher needs to know of the events made here, the same for all of them:
+  // their binding (null for none) and whether they are reflectable. Found by the dispatcher
+  // on the first event made (the tables are complete by then) and kept: a lookup by type
+  // compares type names, some ten of them for every message.
+  mutable std::atomic<const call_event_handler_base*> binding{nullptr};
+  mutable std::atomic<bool> reflectable{false};
+  mutable std::atomic<bool> known{false};  // set last, once the two above are
 };
 
 template <class E>

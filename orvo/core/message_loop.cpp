@@ -21,11 +21,6 @@ bool has_open_wait(event_registry& events, window_top* object) {
   return false;
 }
 
-void set_waiting(window_top* object, bool waiting) {
-  guard g(*object->lock);
-  object->waiting = waiting;
-}
-
 // The outermost live orvo form (made from a dialog template) that holds the window, or null.
 HWND enclosing_form(HWND window) {
   HWND found = nullptr;
@@ -52,21 +47,17 @@ class wait_entry {
   wait_entry(window_top* object, detail::run_wait* wait) : object_(object), wait_(wait) {
     wait_->wake = CreateEventA(nullptr, TRUE, FALSE, nullptr);
     event_registry& events = event_registry::instance();
-    {
-      guard g(*events.lock);
-      position_ = events.awaited.emplace(object_, wait_);
-    }
-    set_waiting(object_, true);
+    guard g(*events.lock);
+    position_ = events.awaited.emplace(object_, wait_);
+    object_->waiting = true;
   }
   ~wait_entry() {
     event_registry& events = event_registry::instance();
-    bool still_waiting = false;
     {
       guard g(*events.lock);
       events.awaited.erase(position_);
-      still_waiting = has_open_wait(events, object_);
+      object_->waiting = has_open_wait(events, object_);
     }
-    set_waiting(object_, still_waiting);
     if (wait_->wake != nullptr) CloseHandle(wait_->wake);
   }
   wait_entry(const wait_entry&) = delete;
@@ -115,25 +106,23 @@ void run_until(const wnd<window_top>& window, const ev::base& awaited) {
 namespace detail {
 
 void end_waits(window_top* object, const ev::base& event, bool destroyed) {
+  // Most messages come while no run_until waits on their window: the flag says so without the
+  // lock. It is set under the lock with the wait's entry, before the waiting loop looks at its
+  // record: a message that finds it clear was routed before the wait began.
+  if (!object->waiting) return;
   const std::type_info& type = typeid(event);
   event_registry& events = event_registry::instance();
-  bool still_waiting = false;
-  bool any = false;
-  {
-    guard g(*events.lock);
-    auto range = events.awaited.equal_range(object);
-    for (auto i = range.first; i != range.second; ++i) {
-      run_wait* wait = i->second;
-      any = true;
-      const bool awaited = (wait->type != nullptr && *wait->type == type) ||
-                           (wait->type == nullptr && wait->msg != 0 && wait->msg == event.msg);
-      if (wait->ended || !(destroyed || awaited)) continue;
-      wait->ended = true;
-      if (wait->wake != nullptr) SetEvent(wait->wake);
-    }
-    still_waiting = has_open_wait(events, object);
+  guard g(*events.lock);
+  auto range = events.awaited.equal_range(object);
+  for (auto i = range.first; i != range.second; ++i) {
+    run_wait* wait = i->second;
+    const bool awaited = (wait->type != nullptr && *wait->type == type) ||
+                         (wait->type == nullptr && wait->msg != 0 && wait->msg == event.msg);
+    if (wait->ended || !(destroyed || awaited)) continue;
+    wait->ended = true;
+    if (wait->wake != nullptr) SetEvent(wait->wake);
   }
-  if (any) set_waiting(object, still_waiting);
+  object->waiting = has_open_wait(events, object);
 }
 
 }  // namespace detail

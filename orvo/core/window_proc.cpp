@@ -224,8 +224,9 @@ LRESULT route_message(UINT message, HWND window, WPARAM wparam, LPARAM lparam, b
     return DefWindowProcA(window, message, wparam, lparam);
   }
   event_registry& events = event_registry::instance();
-  std::shared_ptr<ev::base> event = make_event(events, w, message, wparam, lparam);
-  ev::new_event_base* posted = dynamic_cast<ev::new_event_base*>(event.get());
+  detail::routing routed;
+  std::shared_ptr<ev::base> event = detail::make_routed_event(events, w, message, wparam, lparam, routed);
+  ev::new_event_base* posted = routed.posted;
   // A delivered application event no longer holds itself, also when a handler throws.
   const posted_release release(posted);
   // A window that did not ask to be ours keeps its own procedure's answer (window_top::adopted).
@@ -250,7 +251,7 @@ LRESULT route_message(UINT message, HWND window, WPARAM wparam, LPARAM lparam, b
   end_of_wait_check(w, window, *event);
 
   event->prepare();
-  const bool handled = dispatch_event(event, events);
+  const bool handled = detail::dispatch_routed_event(event, events, &routed);
   event->commit();
   form_command_check(*event);
 

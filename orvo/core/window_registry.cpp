@@ -140,8 +140,7 @@ void window_registry::unregister_window(HWND window) {
   bool was_alive = false;
   {
     guard g(*object->lock);
-    was_alive = object->alive;
-    object->alive = false;
+    was_alive = object->alive.exchange(false);
   }
   // The object stays alive meanwhile: only this function erases the registry's owner.
   if (was_alive) object->on_detach();

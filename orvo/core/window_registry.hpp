@@ -7,10 +7,10 @@
 // procedure or a Win32 call that may send a message runs, and no other lock is taken while it
 // is held, so there is no order to keep and no two of them can wait for each other:
 //   - the registry lock (`lock` below): the registry's containers;
-//   - the event registry's lock: run_until's waits, posted events not yet received, the
-//     listeners of posted events (the event tables are read without it once start-up filled
+//   - the event registry's lock: run_until's waits (and each window's flag that sums them
+//     up), posted events not yet received, the listeners of posted events (the event tables are read without it once start-up filled
 //     them);
-//   - a window object's own lock: its alive, waiting and extra_handlers;
+//   - a window object's own lock: the clearing of its alive flag, and its extra_handlers;
 //   - the handler-list lock: the contents of every handler list (handlers may be added from
 //     any thread).
 // Objects for a handle met for the first time are made without the registry lock; when two

@@ -247,13 +247,9 @@ handler_list window_top::posted_list(const std::type_info& type) {
 
 namespace detail {
 
-bool is_alive(const window_top* object) {
-  if (object == nullptr) return false;
-  std::lock_guard<critical_section> guard(*object->lock);
-  return object->alive;
-}
+bool is_alive(const window_top* object) { return object != nullptr && object->alive.load(); }
 
-HWND handle_of(const window_top* object) { return object->id.get().handle; }
+HWND handle_of(const window_top* object) { return object->handle; }
 
 void throw_invalid_window() { throw exception(error_text::invalid_window); }
 

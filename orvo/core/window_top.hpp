@@ -15,6 +15,7 @@
 #error "orvo needs _WIN32_WINNT 0x0600 (Windows Vista) or later"
 #endif
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +33,8 @@
 #include "orvo/types/window_types.hpp"
 
 namespace orvo {
+
+struct kind_entry;
 
 // The properties call Win32 on the window's handle directly, from whatever thread reads them.
 // On a window of another thread Win32 sends that thread a message and waits for its answer:
@@ -70,17 +73,24 @@ struct window_top : handle_events::window_top {
   indexed<int, std::string> menu_text;    // the item's text ("&Save\tCtrl+S")
 
   // ---- state ----
-  // Guards alive, waiting and extra_handlers. No other lock is taken while it is held, and
-  // nothing is called under it: message routing copies extra_handlers under it and runs the
-  // copy after releasing it.
+  // Guards the clearing of alive, and extra_handlers. No other lock is taken while it is
+  // held, and nothing is called under it: message routing copies extra_handlers under it and
+  // runs the copy after releasing it.
   detail::critical_section* lock;
   wnd_init init;  // the parameters the window was created with
-  bool alive;     // cleared once, when the registry detaches the object
+  // Cleared once, when the registry detaches the object (under `lock`); read without it, by
+  // every wnd access and several times for every message.
+  std::atomic<bool> alive;
   HWND handle;    // never changes
   std::shared_ptr<impl> impl_ptr;
   // Called with every event routed to this window (between pre_event and post_event).
   std::vector<std::function<void(ev::base&)>> extra_handlers;
-  bool waiting;  // true while run_until waits on this window
+  // True while a run_until wait on this window has not ended. Written under the event
+  // registry's lock, with the waits it sums up; read without it by the window procedure, which
+  // looks at the waits only when it is set (see detail::end_waits).
+  std::atomic<bool> waiting;
+  // The event kinds of the object's class (dispatch.cpp), found on its first message.
+  std::atomic<const std::vector<const kind_entry*>*> event_kinds{nullptr};
   // The accelerator table run_until and modal forms translate keys with, for this window and
   // every window inside it (use_accelerators, core/menus.hpp); null for none. Under `lock`.
   HACCEL accelerators = nullptr;
