@@ -96,6 +96,17 @@ void learn_events_of(const detail::create_event_base& made_by, const ev::base& e
   made_by.known.store(true, std::memory_order_release);
 }
 
+// A new event, in the routing's room where it fits there (not owned: see routing).
+std::shared_ptr<ev::base> create(const detail::create_event_base& made_by, detail::routing& routed) {
+  if (routed.room != nullptr) {
+    if (ev::base* event = made_by.create_in(routed.room, routed.room_size)) {
+      routed.in_room = true;
+      return std::shared_ptr<ev::base>(std::shared_ptr<ev::base>(), event);
+    }
+  }
+  return made_by.create();
+}
+
 // The maker of the events of messages without table entry. Never destroyed (see above).
 const detail::create_event_base& plain_events() {
   static const detail::create_event_base* const plain = new detail::create_event<ev::base>();
@@ -118,7 +129,6 @@ namespace detail {
 
 std::shared_ptr<ev::base> make_routed_event(event_registry& registry, const wnd<window_top>& sender, UINT msg,
                                             WPARAM wparam, LPARAM lparam, routing& routed) {
-  routed = routing();
   if (new_event_message != 0 && msg == new_event_message && lparam != 0) {
     if (std::shared_ptr<ev::base> posted = take_posted_event(registry, lparam)) {
       routed.posted = reinterpret_cast<ev::new_event_base*>(lparam);
@@ -158,7 +168,7 @@ std::shared_ptr<ev::base> make_routed_event(event_registry& registry, const wnd<
         auto found = table.find(key);
         if (found != table.end()) {
           routed.made_by = found->second.get();
-          event = routed.made_by->create();
+          event = create(*routed.made_by, routed);
           break;
         }
       }
@@ -166,7 +176,7 @@ std::shared_ptr<ev::base> make_routed_event(event_registry& registry, const wnd<
   }
   if (!event) {
     routed.made_by = &plain_events();
-    event = routed.made_by->create();
+    event = create(*routed.made_by, routed);
     event->call_default = true;
   }
   learn_events_of(*routed.made_by, *event, registry);

@@ -13,6 +13,7 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,10 +41,17 @@ namespace detail {
 // What make_event learns about a message on the way, which dispatching it would otherwise
 // find again: the window procedure passes it from one to the other.
 struct routing {
-  ev::new_event_base* posted = nullptr;      // the posted application event it is, if any
+  // Given: where to make the event, when it fits there (null: on the heap). An event made
+  // there is owned by nobody: the returned pointer does not own it, and the caller destroys it.
+  void* room = nullptr;
+  std::size_t room_size = 0;
+  // Learnt:
+  bool in_room = false;                        // the event was made in `room`
+  ev::new_event_base* posted = nullptr;        // the posted application event it is, if any
   const create_event_base* made_by = nullptr;  // the table entry that made it (or the plain one)
-  bool child_of_sender = false;              // the target is a child of the receiving window
+  bool child_of_sender = false;                // the target is a child of the receiving window
 };
+// `routed` as made, with or without room.
 std::shared_ptr<ev::base> make_routed_event(event_registry& registry, const wnd<window_top>& sender, UINT msg,
                                             WPARAM wparam, LPARAM lparam, routing& routed);
 // `routed` as make_routed_event left it; null for an event made elsewhere.

@@ -9,7 +9,9 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <typeinfo>
 
 #include "orvo/core/window_top.hpp"
@@ -55,6 +57,9 @@ struct call_event_handler_base;
 struct create_event_base {
   virtual ~create_event_base() = default;
   virtual std::shared_ptr<ev::base> create() const = 0;
+  // Makes the event in `room` (`size` bytes, aligned for any type) when it fits there, else
+  // returns null. The caller destroys it there (the window procedure: see route_message).
+  virtual ev::base* create_in(void* room, std::size_t size) const = 0;
 
   // What the dispatcher needs to know of the events made here, the same for all of them:
   // their binding (null for none) and whether they are reflectable. Found by the dispatcher
@@ -68,6 +73,10 @@ struct create_event_base {
 template <class E>
 struct create_event : create_event_base {
   std::shared_ptr<ev::base> create() const override { return std::make_shared<E>(); }
+  ev::base* create_in(void* room, std::size_t size) const override {
+    if (sizeof(E) > size || alignof(E) > alignof(std::max_align_t)) return nullptr;
+    return ::new (room) E();
+  }
 };
 
 struct call_event_handler_base {
@@ -79,7 +88,7 @@ template <class C, class E>
 struct call_event_handler : call_event_handler_base {
   explicit call_event_handler(int pos = E::list_position) : position(pos) {}
   void operator()(window_top* window, const ev::base& event) const override {
-    if (dynamic_cast<const E*>(&event) == nullptr) return;
+    if (typeid(event) != typeid(E) && dynamic_cast<const E*>(&event) == nullptr) return;
     C* object = dynamic_cast<C*>(window);
     if (object == nullptr) {
       run_handler_list(window->catch_all_list(), window, event);
@@ -102,7 +111,7 @@ template <class H, class E>
 struct default_event_func : func_base {
   using handler = void (H::*)(const E&);
   default_event_func(H* o, handler f) : object(o), function(f) {}
-  void operator()(window_top*, const ev::base& event) override { (object->*function)(dynamic_cast<const E&>(event)); }
+  void operator()(window_top*, const ev::base& event) override { (object->*function)(event_as<E>(event)); }
   H* object;
   handler function;
 };

@@ -1,5 +1,6 @@
 #include "orvo/core/window_proc.hpp"
 
+#include <cstddef>
 #include <mutex>
 #include <vector>
 
@@ -194,6 +195,20 @@ void end_of_wait_check(const wnd<window_top>& w, HWND window, const ev::base& ev
   }
 }
 
+// Destroys an event made in route_message's room.
+class destroyed_at_end {
+ public:
+  explicit destroyed_at_end(ev::base* event) : event_(event) {}
+  ~destroyed_at_end() {
+    if (event_ != nullptr) event_->~base();
+  }
+  destroyed_at_end(const destroyed_at_end&) = delete;
+  destroyed_at_end& operator=(const destroyed_at_end&) = delete;
+
+ private:
+  ev::base* event_;
+};
+
 // Releases a posted event's hold on itself when the routing of its message ends.
 class posted_release {
  public:
@@ -224,8 +239,14 @@ LRESULT route_message(UINT message, HWND window, WPARAM wparam, LPARAM lparam, b
     return DefWindowProcA(window, message, wparam, lparam);
   }
   event_registry& events = event_registry::instance();
+  // The event is made on this frame (a message sent by a handler has its own) and destroyed
+  // when its routing ends, also by an exception: not on the heap, for every message.
+  alignas(alignof(std::max_align_t)) unsigned char room[512];
   detail::routing routed;
+  routed.room = room;
+  routed.room_size = sizeof(room);
   std::shared_ptr<ev::base> event = detail::make_routed_event(events, w, message, wparam, lparam, routed);
+  const destroyed_at_end made_here(routed.in_room ? event.get() : nullptr);
   ev::new_event_base* posted = routed.posted;
   // A delivered application event no longer holds itself, also when a handler throws.
   const posted_release release(posted);

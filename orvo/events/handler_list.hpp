@@ -9,6 +9,9 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "orvo/base/critical_section.hpp"
@@ -23,14 +26,32 @@ struct func_base {
   virtual void operator()(window_top* window, const ev::base& event) = 0;
 };
 
+template <class E, class = void>
+struct static_cast_from_base : std::false_type {};
+template <class E>
+struct static_cast_from_base<E, std::void_t<decltype(static_cast<const E&>(std::declval<const ev::base&>()))>>
+    : std::true_type {};
+
+// The event as an E. A list runs the events of its own type: one of exactly that type is
+// recognised by its type (under MinGW a dynamic_cast compares type names, some of them for
+// every cast), any other goes through dynamic_cast, which throws std::bad_cast for no E.
+template <class E>
+const E& event_as(const ev::base& event) {
+  if constexpr (std::is_same<E, ev::base>::value) {
+    return event;
+  } else {
+    if constexpr (static_cast_from_base<E>::value)
+      if (typeid(event) == typeid(E)) return static_cast<const E&>(event);
+    return dynamic_cast<const E&>(event);
+  }
+}
+
 // A handler of events of type E; lists only hold event_func<E> of their own E.
 // event_func<ev::base> is the handler type of the catch-all list.
 template <class E>
 struct event_func : func_base {
   explicit event_func(std::function<void(const E&)> f) : function(std::move(f)) {}
-  void operator()(window_top*, const ev::base& event) override {
-    function(dynamic_cast<const E&>(event));
-  }
+  void operator()(window_top*, const ev::base& event) override { function(event_as<E>(event)); }
   std::function<void(const E&)> function;
 };
 
