@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -157,6 +158,85 @@ TEST_F(orvo_dispatch, a_notification_reaches_the_control_that_sent_it_where_two_
                reinterpret_cast<LPARAM>(GetDlgItem(form.handle(), IDC_DEFAULT_BUTTON)));
   SendMessageA(form.handle(), WM_COMMAND, MAKEWPARAM(shared_id, BN_CLICKED), reinterpret_cast<LPARAM>(form.handle()));
   EXPECT_EQ(seen, (std::vector<std::string>{"first button clicked", "first button clicked"}));
+}
+
+// What a click handler may do while its click is routed. The list runs as it was when the
+// click came: a handler removed meanwhile is still called in this run, and one added is called
+// from the next click on. A click sent from inside a handler is routed whole, and the outer click
+// goes on with its own event. A handler that destroys its button: the rest of the run is still
+// called, the form sees no click, and the next message is routed as usual.
+TEST_F(orvo_dispatch, a_click_handler_may_change_its_list_send_a_click_and_destroy_its_button) {
+  enum class does { change_the_list, send_a_click, destroy_the_button };
+  const struct {
+    const char* name;
+    does what;
+    std::vector<std::string> first, second;  // the handlers' log of two clicks
+    std::vector<std::string> form_sees;      // the form's catch-all list, both clicks
+  } cases[] = {
+      {"change the list", does::change_the_list, {"first 1", "second 1"}, {"second 1", "added"},
+       {"on_event clicked", "on_form_event clicked", "on_event clicked", "on_form_event clicked"}},
+      {"send a click", does::send_a_click, {"first 1", "first 2", "second 2", "second 1"}, {"second 1"},
+       {"on_event clicked", "on_form_event clicked", "on_event clicked", "on_form_event clicked", "on_event clicked",
+        "on_form_event clicked"}},
+      {"destroy the button", does::destroy_the_button, {"first 1", "second 1"}, {}, {}},
+  };
+  int next_id = 5100;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int id = next_id++;
+    const HWND handle = CreateWindowExA(0, "BUTTON", "b", WS_CHILD | WS_VISIBLE, 10, 10, 80, 24, form.handle(),
+                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr),
+                                        nullptr);
+    ASSERT_NE(handle, nullptr);
+    wnd<ctrl::button> button = wnd_cast<ctrl::button>(window_from_handle(handle));
+    const auto click = [&] {
+      SendMessageA(form.handle(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(handle));
+    };
+    std::vector<std::string> log;
+    int depth = 0;
+    handler_ref first;
+    first = add_handler<ctrl::button::ev::clicked>(button, [&](const ctrl::button::ev::clicked& e) {
+      ++depth;
+      log.push_back("first " + std::to_string(depth));
+      if (c.what == does::change_the_list) {
+        first.remove();
+        add_handler<ctrl::button::ev::clicked>(button, [&](const ctrl::button::ev::clicked&) {
+          log.push_back("added");
+        });
+      } else if (c.what == does::send_a_click && depth == 1) {
+        click();
+        // The outer click's own event, after the inner one's routing.
+        EXPECT_EQ(e.target.handle(), handle);
+        EXPECT_EQ(e.msg, static_cast<std::uint32_t>(WM_COMMAND));
+        EXPECT_EQ(e.lparam, reinterpret_cast<LPARAM>(handle));
+      } else if (c.what == does::destroy_the_button) {
+        DestroyWindow(handle);
+      }
+      --depth;
+    });
+    add_handler<ctrl::button::ev::clicked>(button, [&](const ctrl::button::ev::clicked& e) {
+      log.push_back("second " + std::to_string(depth + 1));
+      EXPECT_EQ(e.lparam, reinterpret_cast<LPARAM>(handle));
+    });
+    object().record.clear();
+    click();
+    EXPECT_EQ(log, c.first);
+    log.clear();
+    if (c.what == does::send_a_click) first.remove();  // the second click is a plain one
+    if (c.what == does::destroy_the_button) {
+      EXPECT_FALSE(IsWindow(handle));
+      EXPECT_FALSE(button.alive());
+    }
+    click();
+    EXPECT_EQ(log, c.second);
+    EXPECT_EQ(only_containing(object().record, "clicked"), c.form_sees);
+    // The form still routes its messages.
+    object().record.clear();
+    SendMessageA(GetDlgItem(form.handle(), IDC_SECOND_BUTTON), BM_CLICK, 0, 0);
+    EXPECT_EQ(only_containing(object().record, "clicked"),
+              (std::vector<std::string>{"on_event clicked", "on_form_event clicked"}));
+    if (IsWindow(handle)) DestroyWindow(handle);
+  }
 }
 
 TEST_F(orvo_dispatch, a_menu_command_is_the_menu_event_of_the_window_with_its_command) {
