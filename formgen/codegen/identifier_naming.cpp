@@ -26,8 +26,9 @@ bool is_identifier(std::string_view text) {
     return true;
 }
 
-// member_name_for into `name` (its buffer reused); false, with `name` empty, for no member.
-bool member_name_into(std::string_view identifier, std::string& name) {
+// member_name_for into `name` (its buffer reused), with detail::name_hash(name) in `hash`;
+// false, with `name` empty, for no member.
+bool member_name_into(std::string_view identifier, std::string& name, std::uint64_t& hash) {
     name.clear();
     if (!is_identifier(identifier)) return false;
     std::size_t start = 0;
@@ -36,10 +37,22 @@ bool member_name_into(std::string_view identifier, std::string& name) {
         start = is_upper(identifier[2]) && identifier.size() > 3 && identifier[3] == '_' ? 4 : 2;
     }
     if (start == identifier.size()) return false;
-    if (is_digit(identifier[start])) name += '_';
-    for (std::size_t i = start; i < identifier.size(); ++i) name += chars::lower(identifier[i]);
-    if (is_reserved_name(name)) name += '_';
+    const bool underscore = is_digit(identifier[start]);
+    name.resize(underscore + identifier.size() - start);
+    char* out = &name[0];
+    if (underscore) *out++ = '_';
+    for (std::size_t i = start; i < identifier.size(); ++i) *out++ = chars::lower(identifier[i]);
+    hash = detail::name_hash(name);
+    if (is_reserved_name(name, hash)) {
+        name += '_';
+        hash = detail::name_hash("_", hash);
+    }
     return true;
+}
+
+bool member_name_into(std::string_view identifier, std::string& name) {
+    std::uint64_t hash = 0;
+    return member_name_into(identifier, name, hash);
 }
 
 struct id_value {
@@ -86,15 +99,15 @@ class declared_names {
         mask_ = size - 1;
     }
 
-    // Whether neither `name` nor `name` + "_" is declared.
-    bool is_free(std::string_view name) const {
-        const std::uint64_t hash = detail::name_hash(name);
+    // Whether neither `name` nor `name` + "_" is declared; `hash` is detail::name_hash(name).
+    bool is_free(std::string_view name) const { return is_free(name, detail::name_hash(name)); }
+    bool is_free(std::string_view name, std::uint64_t hash) const {
         return !contains(name, false, hash) && !contains(name, true, detail::name_hash("_", hash));
     }
 
     // `name` alone, or as a member: `name` and `name` + "_". The view must stay valid.
-    void add(std::string_view name, bool with_tag) {
-        const std::uint64_t hash = detail::name_hash(name);
+    void add(std::string_view name, bool with_tag) { add(name, with_tag, detail::name_hash(name)); }
+    void add(std::string_view name, bool with_tag, std::uint64_t hash) {
         put(name, false, hash);
         if (with_tag) put(name, true, detail::name_hash("_", hash));
     }
@@ -221,17 +234,21 @@ void name_statements(std::size_t count, Statement statement, ClassOf class_of, c
         const statement_facts* facts = i < context.facts.size() ? &context.facts[i] : nullptr;
         // An identifier whose value is that of IDC_STATIC names no one control.
         if (facts && facts->static_id) continue;
-        if (!member_name_into(identifier, base)) continue;
-        if (!context.reserved.empty() && context.reserved.count(base) != 0) base += '_';
+        std::uint64_t hash = 0;   // of the member's name, once it is known
+        if (!member_name_into(identifier, base, hash)) continue;
+        if (!context.reserved.empty() && context.reserved.count(base) != 0) {
+            base += '_';
+            hash = detail::name_hash("_", hash);
+        }
         control_entry& entry = entries[i];
-        if (taken.is_free(base)) {
+        if (taken.is_free(base, hash)) {
             entry.member = base;
         } else {
             // Start after the suffixes this base has used already: many statements with one
             // identifier would otherwise try every earlier suffix again (quadratic).
             int& suffix = next_suffix.emplace(base, 2).first->second;
             do name = base + "_" + std::to_string(suffix++);
-            while (!taken.is_free(name));
+            while (!taken.is_free(name, hash = detail::name_hash(name)));
             entry.member = name;
         }
         entry.control_class = control_class;
@@ -241,7 +258,7 @@ void name_statements(std::size_t count, Statement statement, ClassOf class_of, c
             entry.id_expression = platform->expression;
         else
             entry.id_expression.assign(identifier.data(), identifier.size());
-        taken.add(entry.member, true);
+        taken.add(entry.member, true, hash);
     }
 }
 

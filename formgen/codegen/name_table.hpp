@@ -35,12 +35,14 @@ class name_table {
         return true;
     }
 
-    // The value of the name, or `absent`.
-    int find(std::string_view name) const {
-        const slot* place = find_slot(name, name_hash(name));
+    // The value of the name, or `absent`; `hash` is name_hash(name), where the caller has it.
+    int find(std::string_view name) const { return find(name, name_hash(name)); }
+    int find(std::string_view name, std::uint64_t hash) const {
+        const slot* place = find_slot(name, hash);
         return place->used ? place->value : absent;
     }
     bool contains(std::string_view name) const { return find(name) != absent; }
+    bool contains(std::string_view name, std::uint64_t hash) const { return find(name, hash) != absent; }
 
  private:
     struct slot {

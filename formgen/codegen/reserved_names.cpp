@@ -135,6 +135,10 @@ bool is_reserved_name(std::string_view name) {
     return reserved_table().contains(name) || is_dialog_template_macro(name);
 }
 
+bool is_reserved_name(std::string_view name, std::uint64_t hash) {
+    return reserved_table().contains(name, hash) || is_dialog_template_macro(name);
+}
+
 bool is_platform_function_macro(std::string_view name) {
     for (const char* macro : platform_function_macros)
         if (name == macro) return true;
