@@ -12,8 +12,12 @@
 #include "formgen/file_system/text_encoding.hpp"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #ifdef __linux__
 #include <csignal>
@@ -25,6 +29,14 @@
 
 namespace formgen::cli {
 namespace {
+
+// Whether the dump makes its lines on two threads. Under Wine a thread's start and every
+// wait are round trips to the Wine server.
+#ifdef _WIN32
+constexpr bool use_second_thread = false;
+#else
+constexpr bool use_second_thread = true;
+#endif
 
 #ifdef __linux__
 // A script file mapped into memory, read in place: no copy of its bytes, and no fresh pages to
@@ -128,6 +140,171 @@ void write_line(buffered_output& lines, const std::string* form, const std::stri
     lines.text("}\n");
 }
 
+// Text that grows as it is written: room for a line is asked before it is written.
+class growing_text {
+public:
+    char* room(std::size_t size) {
+        if (capacity_ - used_ < size) {
+            const std::size_t capacity = std::max(capacity_ * 2, used_ + size);
+            std::unique_ptr<char[]> bytes(new char[capacity]);
+            if (used_ != 0) std::memcpy(bytes.get(), bytes_.get(), used_);
+            bytes_ = std::move(bytes);
+            capacity_ = capacity;
+        }
+        return bytes_.get() + used_;
+    }
+    void commit(const char* end) { used_ = static_cast<std::size_t>(end - bytes_.get()); }
+    void clear() { used_ = 0; }
+    std::string_view text() const { return {bytes_.get(), used_}; }
+
+private:
+    std::unique_ptr<char[]> bytes_;
+    std::size_t capacity_ = 0;
+    std::size_t used_ = 0;
+};
+
+// The dump's lines of dialogs: the names the generator gives each dialog's controls (empty for
+// a statement without member), named straight from the reader's views into one list reused
+// for every dialog, and each line written in one piece.
+class dialog_lines {
+public:
+    explicit dialog_lines(const script_dialogs& script) : classes_(script.kind_count(), nullptr) {}
+
+    void write(const script_dialog& dialog, growing_text& text) {
+        name_dialog_controls(dialog, controls_, classes_);
+        // The start of each line of the dialog, as far as its identifier.
+        start_.assign(R"({"dialog": )");
+        start_.resize(start_.size() + json_string_bound(dialog.name()));
+        start_.resize(static_cast<std::size_t>(put_json_string(&start_[11], dialog.name()) - start_.data()));
+        start_.append(R"(, "identifier": )");
+        std::size_t i = 0;
+        for (const dialog_statement statement : dialog) {
+            const control_entry& control = controls_[i++];
+            constexpr std::size_t literals = 64;   // the keys after the identifier, and "}\n"
+            const std::size_t bound = start_.size() + literals + json_string_bound(statement.identifier) +
+                                      json_string_bound(statement.kind) + json_string_bound(control.control_class) +
+                                      json_string_bound(control.member) + json_string_bound(control.id_expression);
+            char* at = text.room(bound);
+            at = put_text(at, start_);
+            at = put_json_string(at, statement.identifier);
+            at = put_text(at, R"(, "kind": )");
+            at = put_json_string(at, statement.kind);
+            at = put_text(at, R"(, "class": )");
+            at = put_json_string(at, control.control_class);
+            at = put_text(at, R"(, "member": )");
+            at = put_json_string(at, control.member);
+            at = put_text(at, R"(, "id_expression": )");
+            at = put_json_string(at, control.id_expression);
+            at = put_text(at, "}\n");
+            text.commit(at);
+        }
+    }
+
+private:
+    std::vector<control_entry> controls_;
+    std::vector<const char*> classes_;   // per kind number
+    std::string start_;
+};
+
+// The dialogs in runs of about this many statements: a run's lines are made at once, and the
+// runs are what a second thread shares in.
+constexpr std::size_t statements_per_run = 4096;
+
+// Writes the lines of every dialog of the script, in the script's dialog order. With more than
+// one run, a second thread makes the lines of every other run while this one makes and writes
+// the rest: at most two of its runs wait to be written, so the memory stays that of a few
+// runs' lines.
+void write_dialog_lines(const script_dialogs& script, buffered_output& lines) {
+    const std::vector<script_dialog>& dialogs = script.dialogs();
+    std::vector<std::size_t> runs{0};   // the first dialog of each run, then the end
+    std::size_t statements = 0;
+    for (std::size_t d = 0; d < dialogs.size(); ++d) {
+        statements += dialogs[d].size();
+        if (statements >= statements_per_run || d + 1 == dialogs.size()) {
+            runs.push_back(d + 1);
+            statements = 0;
+        }
+    }
+    const std::size_t run_count = runs.size() - 1;
+    const auto write_run = [&](std::size_t run, dialog_lines& writer, growing_text& text) {
+        text.clear();
+        for (std::size_t d = runs[run]; d < runs[run + 1]; ++d) writer.write(dialogs[d], text);
+    };
+    dialog_lines own(script);
+    growing_text own_text;
+    if (!use_second_thread || run_count < 2) {
+        for (std::size_t run = 0; run < run_count; ++run) {
+            write_run(run, own, own_text);
+            lines.text(own_text.text());
+        }
+        return;
+    }
+
+    // The second thread's runs are the odd ones, run r into slot (r / 2) % 2.
+    struct slot {
+        growing_text text;
+        bool ready = false;
+    };
+    slot slots[2];
+    std::mutex lock;
+    std::condition_variable changed;
+    bool stop = false;
+    std::exception_ptr failure;
+    std::thread helper([&] {
+        try {
+            dialog_lines writer(script);
+            for (std::size_t run = 1; run < run_count; run += 2) {
+                slot& mine = slots[(run / 2) % 2];
+                {
+                    std::unique_lock<std::mutex> held(lock);
+                    changed.wait(held, [&] { return stop || !mine.ready; });
+                    if (stop) return;
+                }
+                write_run(run, writer, mine.text);
+                const std::lock_guard<std::mutex> held(lock);
+                mine.ready = true;
+                changed.notify_all();
+            }
+        } catch (...) {
+            const std::lock_guard<std::mutex> held(lock);
+            failure = std::current_exception();
+            changed.notify_all();
+        }
+    });
+    // Stops and joins the thread however this one leaves.
+    struct joiner {
+        std::thread& thread;
+        std::mutex& lock;
+        std::condition_variable& changed;
+        bool& stop;
+        ~joiner() {
+            {
+                const std::lock_guard<std::mutex> held(lock);
+                stop = true;
+                changed.notify_all();
+            }
+            thread.join();
+        }
+    } join_at_end{helper, lock, changed, stop};
+    for (std::size_t run = 0; run < run_count; ++run) {
+        if (run % 2 == 0) {
+            write_run(run, own, own_text);
+            lines.text(own_text.text());
+            continue;
+        }
+        slot& theirs = slots[(run / 2) % 2];
+        {
+            std::unique_lock<std::mutex> held(lock);
+            changed.wait(held, [&] { return theirs.ready || failure; });
+            if (!theirs.ready) std::rethrow_exception(failure);
+        }
+        lines.text(theirs.text.text());
+        const std::lock_guard<std::mutex> held(lock);
+        theirs.ready = false;
+        changed.notify_all();
+    }
+}
+
 // Why a file could not be read, as far as the file system tells.
 std::string why_unreadable(const std::string& path) {
     const std::string absolute = generic_absolute(path);
@@ -216,53 +393,7 @@ int run_dump(const std::vector<std::string>& arguments, std::ostream& out, std::
     }
     const script_dialogs& script = *read;
     buffered_output lines(out);
-    // The names the generator gives each dialog's controls (empty for a statement without
-    // member), named straight from the reader's views into one list reused for every dialog.
-    std::vector<control_entry> controls;
-    std::vector<const char*> classes(script.kind_count(), nullptr);   // per kind number
-    std::string start;   // the start of each line of the dialog, as far as its identifier
-    for (const script_dialog& dialog : script.dialogs()) {
-        name_dialog_controls(dialog, controls, classes);
-        start.assign(R"({"dialog": )");
-        start.resize(start.size() + json_string_bound(dialog.name()));
-        start.resize(static_cast<std::size_t>(put_json_string(&start[11], dialog.name()) - start.data()));
-        start.append(R"(, "identifier": )");
-        std::size_t i = 0;
-        for (const dialog_statement statement : dialog) {
-            const control_entry& control = controls[i++];
-            constexpr std::size_t literals = 64;   // the keys after the identifier, and "}\n"
-            const std::size_t bound = start.size() + literals + json_string_bound(statement.identifier) +
-                                      json_string_bound(statement.kind) + json_string_bound(control.control_class) +
-                                      json_string_bound(control.member) + json_string_bound(control.id_expression);
-            if (bound > buffered_output::spare) {
-                lines.text(start);
-                lines.json_string(statement.identifier);
-                lines.text(R"(, "kind": )");
-                lines.json_string(statement.kind);
-                lines.text(R"(, "class": )");
-                lines.json_string(control.control_class);
-                lines.text(R"(, "member": )");
-                lines.json_string(control.member);
-                lines.text(R"(, "id_expression": )");
-                lines.json_string(control.id_expression);
-                lines.text("}\n");
-                continue;
-            }
-            char* at = lines.room();
-            at = put_text(at, start);
-            at = put_json_string(at, statement.identifier);
-            at = put_text(at, R"(, "kind": )");
-            at = put_json_string(at, statement.kind);
-            at = put_text(at, R"(, "class": )");
-            at = put_json_string(at, control.control_class);
-            at = put_text(at, R"(, "member": )");
-            at = put_json_string(at, control.member);
-            at = put_text(at, R"(, "id_expression": )");
-            at = put_json_string(at, control.id_expression);
-            at = put_text(at, "}\n");
-            lines.commit(at);
-        }
-    }
+    write_dialog_lines(script, lines);
     lines.flush();
     out.flush();
     return out ? exit_success : exit_failure;

@@ -129,21 +129,27 @@ TEST(cli_dump, gives_one_output_for_each_way_the_script_is_read) {
 #endif
 }
 
-// A dump larger than the output buffer, with lines too long for its spare end among them:
-// every line whole and in order.
+// A dump larger than the output buffer, of more dialogs and statements than the dump makes
+// lines for at once, with lines too long for the buffer's spare end among them: every line
+// whole and in order.
 TEST(cli_dump, writes_every_line_of_a_long_dump) {
     scratch_folder folder("cli_dump_long");
     std::string script, expected;
-    for (int d = 0; d < 3000; ++d) {
+    for (int d = 0; d < 6000; ++d) {
         const std::string dialog = "IDD_" + std::to_string(10000 + d);
-        // Every 500th identifier is longer than the output's spare end.
-        const std::string name = d % 500 == 7 ? std::string(6000, 'X') : "B" + std::to_string(d);
-        script += dialog + " DIALOG 0, 0, 1, 1\nBEGIN\n    PUSHBUTTON \"a\",IDC_" + name + ",1,1,1,1\nEND\n";
-        std::string member = name;
-        for (char& c : member) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        expected += R"({"dialog": ")" + dialog + R"(", "identifier": "IDC_)" + name +
-                    R"(", "kind": "pushbutton", "class": "button", "member": ")" + member +
-                    R"(", "id_expression": "IDC_)" + name + "\"}\n";
+        script += dialog + " DIALOG 0, 0, 1, 1\nBEGIN\n";
+        for (int b = 0; b < 3; ++b) {
+            // Every 500th identifier is longer than the output's spare end.
+            const std::string name =
+                d % 500 == 7 && b == 1 ? std::string(6000, 'X') : "B" + std::to_string(d) + "_" + std::to_string(b);
+            script += "    PUSHBUTTON \"a\",IDC_" + name + ",1,1,1,1\n";
+            std::string member = name;
+            for (char& c : member) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            expected += R"({"dialog": ")" + dialog + R"(", "identifier": "IDC_)" + name +
+                        R"(", "kind": "pushbutton", "class": "button", "member": ")" + member +
+                        R"(", "id_expression": "IDC_)" + name + "\"}\n";
+        }
+        script += "END\n";
     }
     const run_result result = run({"dump", folder.write("long.rc", script)});
     EXPECT_EQ(result.code, 0) << result.err;
