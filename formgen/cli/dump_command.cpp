@@ -30,12 +30,12 @@
 namespace formgen::cli {
 namespace {
 
-// Whether the dump makes its lines on two threads. Under Wine a thread's start and every
-// wait are round trips to the Wine server.
+// How many threads besides the dump's own make its lines. Under Wine a thread's start and
+// every wait are round trips to the Wine server: none there.
 #ifdef _WIN32
-constexpr bool use_second_thread = false;
+constexpr std::size_t helper_threads = 0;
 #else
-constexpr bool use_second_thread = true;
+constexpr std::size_t helper_threads = 1;
 #endif
 
 #ifdef __linux__
@@ -207,13 +207,14 @@ private:
 };
 
 // The dialogs in runs of about this many statements: a run's lines are made at once, and the
-// runs are what a second thread shares in.
+// runs are what the threads share.
 constexpr std::size_t statements_per_run = 4096;
 
-// Writes the lines of every dialog of the script, in the script's dialog order. With more than
-// one run, a second thread makes the lines of every other run while this one makes and writes
-// the rest: at most two of its runs wait to be written, so the memory stays that of a few
-// runs' lines.
+// Writes the lines of every dialog of the script, in the script's dialog order. With runs
+// enough, `helper_threads` more threads make runs too: of each 1 + helper_threads runs this
+// thread makes and writes the first, and helper h makes run h + 1 into one of its two slots,
+// which this thread writes in turn. A helper is at most two of its runs ahead, so the memory
+// stays that of a few runs' lines.
 void write_dialog_lines(const script_dialogs& script, buffered_output& lines) {
     const std::vector<script_dialog>& dialogs = script.dialogs();
     std::vector<std::size_t> runs{0};   // the first dialog of each run, then the end
@@ -232,7 +233,8 @@ void write_dialog_lines(const script_dialogs& script, buffered_output& lines) {
     };
     dialog_lines own(script);
     growing_text own_text;
-    if (!use_second_thread || run_count < 2) {
+    const std::size_t helpers = std::min(helper_threads, run_count / 2);
+    if (helpers == 0) {
         for (std::size_t run = 0; run < run_count; ++run) {
             write_run(run, own, own_text);
             lines.text(own_text.text());
@@ -240,21 +242,23 @@ void write_dialog_lines(const script_dialogs& script, buffered_output& lines) {
         return;
     }
 
-    // The second thread's runs are the odd ones, run r into slot (r / 2) % 2.
+    const std::size_t threads = helpers + 1;
     struct slot {
         growing_text text;
         bool ready = false;
     };
-    slot slots[2];
+    // Run r of helper h (r % threads == h + 1) goes into its slot (r / threads) % 2.
+    std::vector<slot> slots(2 * helpers);
+    const auto slot_of = [&](std::size_t run) -> slot& { return slots[2 * (run % threads - 1) + (run / threads) % 2]; };
     std::mutex lock;
     std::condition_variable changed;
     bool stop = false;
     std::exception_ptr failure;
-    std::thread helper([&] {
+    const auto help = [&](std::size_t helper) {
         try {
             dialog_lines writer(script);
-            for (std::size_t run = 1; run < run_count; run += 2) {
-                slot& mine = slots[(run / 2) % 2];
+            for (std::size_t run = helper + 1; run < run_count; run += threads) {
+                slot& mine = slot_of(run);
                 {
                     std::unique_lock<std::mutex> held(lock);
                     changed.wait(held, [&] { return stop || !mine.ready; });
@@ -267,13 +271,13 @@ void write_dialog_lines(const script_dialogs& script, buffered_output& lines) {
             }
         } catch (...) {
             const std::lock_guard<std::mutex> held(lock);
-            failure = std::current_exception();
+            if (!failure) failure = std::current_exception();
             changed.notify_all();
         }
-    });
-    // Stops and joins the thread however this one leaves.
+    };
+    // Stops and joins the helpers however this thread leaves.
     struct joiner {
-        std::thread& thread;
+        std::vector<std::thread> threads;
         std::mutex& lock;
         std::condition_variable& changed;
         bool& stop;
@@ -283,16 +287,17 @@ void write_dialog_lines(const script_dialogs& script, buffered_output& lines) {
                 stop = true;
                 changed.notify_all();
             }
-            thread.join();
+            for (std::thread& thread : threads) thread.join();
         }
-    } join_at_end{helper, lock, changed, stop};
+    } started{{}, lock, changed, stop};
+    for (std::size_t h = 0; h < helpers; ++h) started.threads.emplace_back(help, h);
     for (std::size_t run = 0; run < run_count; ++run) {
-        if (run % 2 == 0) {
+        if (run % threads == 0) {
             write_run(run, own, own_text);
             lines.text(own_text.text());
             continue;
         }
-        slot& theirs = slots[(run / 2) % 2];
+        slot& theirs = slot_of(run);
         {
             std::unique_lock<std::mutex> held(lock);
             changed.wait(held, [&] { return theirs.ready || failure; });
