@@ -13,7 +13,9 @@
 // the script's MB per second, the user+system CPU time, the peak resident memory and its
 // ratio to the script size, the ratio of llvm-rc's time to the program's, and the ratio of the
 // program's time to the floor's: this program started again to read the file and count its
-// lines with memchr, which no reader of the script can beat. --baseline adds an older
+// lines with memchr, which no reader that copies the script into memory can beat; and
+// (x/mapped) to the same count over the file mapped into memory, the floor of a reader that
+// reads the file in place, as dump does where it can. --baseline adds an older
 // formgen-cli, and compares its output with the new one byte for byte. llvm-rc reads a script
 // with bytes from 0x80 up in code page 65001 (UTF-8: /C 65001), unless --llvm-codepage says
 // another; without it, it refuses every such byte in a string.
@@ -34,6 +36,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -120,6 +123,27 @@ int memchr_scan(const char* path) {
     std::size_t lines = 0;
     for (const char* at = bytes; (at = static_cast<const char*>(std::memchr(at, '\n', done - static_cast<std::size_t>(at - bytes)))) != nullptr; ++at)
         ++lines;
+    std::printf("%zu\n", lines);
+    return 0;
+}
+
+// --memchr-map FILE: the floor of a reader that reads the file in place, as dump does where it
+// can: the file mapped (pages filled at once), its line feeds counted with memchr.
+int memchr_map_scan(const char* path) {
+    const int file = open(path, O_RDONLY);
+    if (file < 0) return 1;
+    struct stat info{};
+    if (fstat(file, &info) != 0) return 1;
+    const auto size = static_cast<std::size_t>(info.st_size);
+    std::size_t lines = 0;
+    if (size > 0) {
+        void* const mapping = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file, 0);
+        if (mapping == MAP_FAILED) return 1;
+        const char* const bytes = static_cast<const char*>(mapping);
+        for (const char* at = bytes; (at = static_cast<const char*>(std::memchr(at, '\n', size - static_cast<std::size_t>(at - bytes)))) != nullptr; ++at)
+            ++lines;
+    }
+    close(file);
     std::printf("%zu\n", lines);
     return 0;
 }
@@ -229,12 +253,14 @@ void compare(const std::string& title, const std::string& script, std::vector<pr
     }
     const program* peer = nullptr;
     const program* floor = nullptr;
+    const program* mapped_floor = nullptr;
     for (const program& p : programs) {
         if (p.label.rfind("llvm-rc", 0) == 0 && !p.wall.empty()) peer = &p;
         if (p.label.rfind("memchr", 0) == 0 && !p.wall.empty()) floor = &p;
+        if (p.label.rfind("mapped memchr", 0) == 0 && !p.wall.empty()) mapped_floor = &p;
     }
-    std::printf("  %-34s %9s %9s %9s %9s %8s %10s %10s\n", "program", "wall s", "MB/s", "cpu s", "peak MB", "peak/MB",
-                "llvm-rc/x", "x/memchr");
+    std::printf("  %-34s %9s %9s %9s %9s %8s %10s %10s %10s\n", "program", "wall s", "MB/s", "cpu s", "peak MB", "peak/MB",
+                "llvm-rc/x", "x/memchr", "x/mapped");
     for (const program& p : programs) {
         if (p.wall.empty()) {
             std::printf("  %-34s failed (exit status %d; see %s/stderr.txt)\n", p.label.c_str(), p.last_status,
@@ -248,6 +274,8 @@ void compare(const std::string& title, const std::string& script, std::vector<pr
         if (peer) std::printf(" %9.2fx", median(peer->wall) / wall);
         else std::printf(" %10s", "");
         if (floor) std::printf(" %9.2fx", wall / median(floor->wall));
+        else std::printf(" %10s", "");
+        if (mapped_floor) std::printf(" %9.2fx", wall / median(mapped_floor->wall));
         std::printf("\n");
     }
 }
@@ -257,6 +285,7 @@ void compare(const std::string& title, const std::string& script, std::vector<pr
 int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[1], "--measure") == 0) return measure(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--memchr-scan") == 0) return memchr_scan(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--memchr-map") == 0) return memchr_map_scan(argv[2]);
     self_path = folder_of_program() + "/dump_bench";
     options o;
     for (int i = 1; i < argc; ++i) {
@@ -339,6 +368,7 @@ int main(int argc, char** argv) {
             programs.push_back(make_program(label, llvm));
         }
         programs.push_back(make_program("memchr scan (floor)", {self_path, "--memchr-scan"}));
+        programs.push_back(make_program("mapped memchr scan (floor in place)", {self_path, "--memchr-map"}));
         compare(scripts[s].first, script, programs, o, work);
         if (!o.baseline.empty()) {
             const std::vector<std::string> new_command{o.tool, "dump", script};

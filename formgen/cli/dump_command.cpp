@@ -208,7 +208,7 @@ private:
 
 // The dialogs in runs of about this many statements: a run's lines are made at once, and the
 // runs are what the threads share.
-constexpr std::size_t statements_per_run = 4096;
+constexpr std::size_t statements_per_run = 512;
 
 // Writes the lines of every dialog of the script, in the script's dialog order. With runs
 // enough, `helper_threads` more threads make runs too: of each 1 + helper_threads runs this
