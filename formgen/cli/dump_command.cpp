@@ -20,6 +20,8 @@
 #include <thread>
 
 #ifdef __linux__
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -44,10 +46,12 @@ constexpr std::size_t helper_threads = 1;
 // return) is read so; any other goes through fs::read_text.
 //
 // A mapped file cut short by another program would kill the reader with SIGBUS at the first
-// page past its new end. A read lease keeps it whole: while the lease is held, a program that
-// opens the file to write or truncates it waits until the lease is given up, when the reading
-// is done. A file already open for writing gets no lease and is read through fs::read_text.
-// The lease's break signal (SIGIO, which by default ends the process) is ignored meanwhile.
+// page past its new end, and one written over would change the names under it. A read lease
+// keeps it whole: a program that opens the file to write or truncates it waits until the
+// lease is given up. It waits for nothing long: at the lease's break signal (SIGIO) the
+// mapping becomes a copy in this process's own memory, which neither a truncation nor a write
+// reaches, and the lease is given up. A file already open for writing gets no lease and is read through
+// fs::read_text, as is any file while another is mapped.
 class mapped_script {
 public:
     // Null when the file cannot be read so.
@@ -57,10 +61,16 @@ public:
     }
 
     ~mapped_script() {
-        if (bytes_ != nullptr) ::munmap(const_cast<char*>(bytes_), size_);
-        if (leased_) ::fcntl(file_, F_SETLEASE, F_UNLCK);
+        if (active_) {
+            if (leased_) ::fcntl(file_, F_SETLEASE, F_UNLCK);
+            // No break signal comes for this file any more; one already come is let finish.
+            current.store(nullptr);
+            while (handlers_running.load() != 0) std::this_thread::yield();
+            ::sigaction(SIGIO, &old_sigio_, nullptr);
+            taken.store(false);
+        }
+        if (bytes_ != nullptr) ::munmap(bytes_, size_);
         if (file_ >= 0) ::close(file_);
-        if (leased_) ::sigaction(SIGIO, &old_sigio_, nullptr);
     }
     mapped_script(const mapped_script&) = delete;
     mapped_script& operator=(const mapped_script&) = delete;
@@ -75,30 +85,68 @@ private:
         if (file_ < 0) return false;
         struct stat info {};
         if (::fstat(file_, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) return false;
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        if (::sigaction(SIGIO, &ignore, &old_sigio_) != 0) return false;
-        if (::fcntl(file_, F_SETLEASE, F_RDLCK) != 0) {
-            ::sigaction(SIGIO, &old_sigio_, nullptr);
+        // One mapped file at a time: the signal handler knows one.
+        if (taken.exchange(true)) return false;
+        struct sigaction on_break {};
+        on_break.sa_handler = &lease_broken;
+        on_break.sa_flags = SA_RESTART;
+        sigemptyset(&on_break.sa_mask);
+        if (::sigaction(SIGIO, &on_break, &old_sigio_) != 0) {
+            taken.store(false);
             return false;
         }
+        active_ = true;
+        current.store(this);
+        if (::fcntl(file_, F_SETLEASE, F_RDLCK) != 0) return false;
         leased_ = true;
         // The size again under the lease: the file may have changed before it was taken.
         if (::fstat(file_, &info) != 0 || info.st_size <= 0) return false;
-        size_ = static_cast<std::size_t>(info.st_size);
-        void* const mapping = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE | MAP_POPULATE, file_, 0);
+        void* const mapping =
+            ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, file_, 0);
         if (mapping == MAP_FAILED) return false;
-        bytes_ = static_cast<const char*>(mapping);
+        bytes_ = static_cast<char*>(mapping);
+        size_ = static_cast<std::size_t>(info.st_size);
         if (fs::detect_encoding(std::string(bytes_, std::min<std::size_t>(size_, 4))) != fs::text_encoding::eight_bit)
             return false;
         return std::memchr(bytes_, '\r', size_) == nullptr;
     }
 
+    // SIGIO: another program opens the file to write or truncates it. The mapping is replaced
+    // by a copy of its bytes in memory of this process's own (a truncation takes even a
+    // private mapping's own copies of pages away), in one step that other threads reading it
+    // do not notice; then the lease is given up and the other program goes on. Without the
+    // memory for a copy, the lease stays until the reading is done.
+    static void lease_broken(int) {
+        const int saved_errno = errno;
+        handlers_running.fetch_add(1);
+        mapped_script* const mapped = current.load();
+        if (mapped != nullptr && mapped->leased_ && mapped->bytes_ != nullptr) {
+            void* const copy = ::mmap(nullptr, mapped->size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (copy != MAP_FAILED) {
+                std::memcpy(copy, mapped->bytes_, mapped->size_);
+                ::mprotect(copy, mapped->size_, PROT_READ);
+                if (::mremap(copy, mapped->size_, mapped->size_, MREMAP_MAYMOVE | MREMAP_FIXED, mapped->bytes_) !=
+                    MAP_FAILED) {
+                    ::fcntl(mapped->file_, F_SETLEASE, F_UNLCK);
+                    mapped->leased_ = false;
+                } else {
+                    ::munmap(copy, mapped->size_);
+                }
+            }
+        }
+        handlers_running.fetch_sub(1);
+        errno = saved_errno;
+    }
+
+    static inline std::atomic<bool> taken{false};
+    static inline std::atomic<mapped_script*> current{nullptr};
+    static inline std::atomic<int> handlers_running{0};
+
     int file_ = -1;
-    bool leased_ = false;
+    bool active_ = false;                 // the handler is set, and current
+    volatile std::sig_atomic_t leased_ = false;
     struct sigaction old_sigio_ {};
-    const char* bytes_ = nullptr;
+    char* bytes_ = nullptr;
     std::size_t size_ = 0;
 };
 #endif

@@ -12,6 +12,9 @@
 #include <map>
 #include <cstdio>
 #include <future>
+#include <streambuf>
+#include <mutex>
+#include <condition_variable>
 #include <sstream>
 
 #ifdef _WIN32
@@ -156,6 +159,84 @@ TEST(cli_dump, writes_every_line_of_a_long_dump) {
     ASSERT_GT(expected.size(), 4u * 64 * 1024);
     EXPECT_TRUE(result.out == expected) << result.out.size() << " bytes, expected " << expected.size();
 }
+
+#ifndef _WIN32
+// Output that holds its writer at the first write until the test lets it go on.
+class held_output : public std::streambuf {
+public:
+    // Whether the writer came to its first write within the deadline.
+    bool wait_for_writer(std::chrono::milliseconds deadline) {
+        std::unique_lock<std::mutex> held(lock_);
+        return changed_.wait_for(held, deadline, [this] { return writing_; });
+    }
+    void release() {
+        const std::lock_guard<std::mutex> held(lock_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    std::string text;
+
+protected:
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+        hold();
+        text.append(bytes, static_cast<std::size_t>(count));
+        return count;
+    }
+    int_type overflow(int_type c) override {
+        hold();
+        if (c != traits_type::eof()) text += traits_type::to_char_type(c);
+        return traits_type::not_eof(c);
+    }
+
+private:
+    void hold() {
+        std::unique_lock<std::mutex> held(lock_);
+        writing_ = true;
+        changed_.notify_all();
+        changed_.wait(held, [this] { return released_; });
+    }
+    std::mutex lock_;
+    std::condition_variable changed_;
+    bool writing_ = false;
+    bool released_ = false;
+};
+
+// A script cut short and written over by another program while its dump is still being
+// written (the dump's output waits for a reader, as in a pipe to a pager): the program opens
+// the file at once, and the dump goes on with the text it read, to its end.
+TEST(cli_dump, keeps_its_text_when_the_script_is_cut_short_meanwhile) {
+    scratch_folder folder("cli_dump_cut");
+    std::string script;
+    for (int d = 0; d < 2000; ++d) {
+        script += "IDD_" + std::to_string(d) + " DIALOG 0, 0, 1, 1\nBEGIN\n";
+        for (int b = 0; b < 3; ++b) script += "    PUSHBUTTON \"a\",IDC_B" + std::to_string(d * 3 + b) + ",1,1,1,1\n";
+        script += "END\n";
+    }
+    const std::string path = folder.write("cut.rc", script);
+    const run_result expected = run({"dump", path});
+    ASSERT_EQ(expected.code, 0) << expected.err;
+    ASSERT_GT(expected.out.size(), 4u * 64 * 1024);
+
+    held_output output;
+    std::ostream out(&output);
+    std::ostringstream err;
+    auto dump = std::async(std::launch::async, [&] { return run_command_line({"dump", path}, out, err); });
+    const bool writing = output.wait_for_writer(std::chrono::milliseconds(test_deadline::ms(20000)));
+    if (writing) {
+        const int writer = ::open(path.c_str(), O_WRONLY | O_TRUNC);
+        EXPECT_GE(writer, 0);
+        if (writer >= 0) {
+            const std::string other = "IDD_OTHER DIALOG 0, 0, 1, 1\nBEGIN\nEND\n";
+            EXPECT_EQ(::write(writer, other.data(), other.size()), static_cast<ssize_t>(other.size()));
+            ::close(writer);
+        }
+    }
+    output.release();
+    EXPECT_TRUE(writing) << "the dump wrote nothing";
+    EXPECT_EQ(dump.get(), 0) << err.str();
+    EXPECT_TRUE(output.text == expected.out) << output.text.size() << " bytes, expected " << expected.out.size();
+}
+#endif
 
 // The committed headers of the example project are what the shipped templates give.
 TEST(cli_check, finds_the_example_headers_up_to_date) {
