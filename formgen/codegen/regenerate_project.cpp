@@ -12,10 +12,14 @@
 #include "formgen/rc_script/script_dialogs.hpp"
 
 #include <algorithm>
-#include <exception>
-#include <set>
+#include <atomic>
+#include <condition_variable>
 #include <cctype>
+#include <exception>
+#include <mutex>
+#include <set>
 #include <string_view>
+#include <thread>
 
 namespace formgen {
 namespace {
@@ -109,19 +113,94 @@ void skip_form(const form_source& source, const std::string& reason, generation_
         report.files.push_back(form_file_outcome{*path, form_file_action::skipped, reason, std::string()});
 }
 
+// The companions' bytes, read in order on a thread of their own while the scripts are read and
+// parsed and the texts made. Under Windows each file read is a few requests to the system (under
+// Wine, three round trips to its server: open, the handle's first use, close), which the
+// generation then no longer waits for, one form after another. A companion not read here (it
+// could not be opened, or is too large to hold) is compared by name as it always was.
+class companion_reader {
+public:
+    explicit companion_reader(const std::vector<form_source>& sources) : sources_(sources), files_(sources.size()) {
+        if (sources.size() < 2) return;
+        try {
+            thread_ = std::thread([this] { read_all(); });
+        } catch (...) {
+            // No thread: every companion is read when its form is compared.
+        }
+    }
+    ~companion_reader() {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+    companion_reader(const companion_reader&) = delete;
+    companion_reader& operator=(const companion_reader&) = delete;
+
+    // The bytes of the i-th form's companion, once read; null when they were not. Asked in
+    // the order of the forms.
+    const std::string* bytes(std::size_t i) {
+        if (!thread_.joinable()) return nullptr;
+        std::unique_lock<std::mutex> lock(mutex_);
+        ready_.wait(lock, [&] { return done_ > i || finished_; });
+        return done_ > i && files_[i].read ? &files_[i].bytes : nullptr;
+    }
+
+private:
+    struct file {
+        std::string bytes;
+        bool read = false;
+    };
+
+    void read_all() {
+        // Held until the generation ends: a companion is a few kilobytes, and a project of some
+        // thousand forms holds a few megabytes of them. Past these bounds (in a 32-bit process
+        // that may run several generations at once) the rest is compared by name.
+        const std::uint64_t most_per_file = 4u << 20, most_in_all = 32u << 20;
+        std::uint64_t held = 0;
+        try {
+            for (std::size_t i = 0; i < files_.size() && !stop_; ++i) {
+                std::uint64_t size = 0;
+                if (fs::file_size(sources_[i].impl_file, size) && size <= most_per_file && held + size <= most_in_all) {
+                    files_[i].read = fs::read_file_bytes(sources_[i].impl_file, files_[i].bytes);
+                    held += files_[i].bytes.size();
+                }
+                std::lock_guard<std::mutex> lock(mutex_);
+                done_ = i + 1;
+                ready_.notify_one();
+            }
+        } catch (...) {
+            // Out of memory: the companions not yet read are compared by name.
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        finished_ = true;
+        ready_.notify_one();
+    }
+
+    const std::vector<form_source>& sources_;
+    std::vector<file> files_;
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    std::size_t done_ = 0;   // files_[0, done_) are read or left (guarded by mutex_)
+    bool finished_ = false;  // the thread reads no more (guarded by mutex_)
+    std::atomic<bool> stop_{false};
+    std::thread thread_;     // last: started once everything it uses is there
+};
+
 // Brings the form file and its companion up to date together: the files whose text differs
-// are replaced in one step, all or none.
+// are replaced in one step, all or none. `impl_bytes`: the companion's bytes read before, or null.
 void update_form(const form_source& source, std::string_view header, std::string_view impl,
-                 generation_mode mode, std::set<std::string>& swept, generation_report& report) {
+                 const std::string* impl_bytes, generation_mode mode, std::set<std::string>& swept,
+                 generation_report& report) {
     const std::string* paths[] = {&source.form_file, &source.impl_file};
     const std::string_view* texts[] = {&header, &impl};
     bool differs[2];
     std::vector<fs::file_replacement> changes;
     for (int i = 0; i < 2; ++i) {
-        // The form file as the search for forms read it; the companion, compared as it is read.
+        // The form file as the search for forms read it; the companion as read before, or
+        // compared as it is read.
         differs[i] = i == 0 ? source.form_text.size() != texts[i]->size() ||
                                   !fs::detail::same_bytes(source.form_text.data(), texts[i]->data(), texts[i]->size())
-                            : !fs::text_equals(*paths[i], *texts[i]);
+                 : impl_bytes ? !fs::bytes_hold_text(*impl_bytes, *texts[i])
+                              : !fs::text_equals(*paths[i], *texts[i]);
         if (differs[i] && mode == generation_mode::write) changes.push_back({*paths[i], *texts[i]});
     }
     // A folder about to be written gets rid of the temporaries that runs killed while they
@@ -212,6 +291,7 @@ generation_report generate(const generation_request& request, generation_mode mo
     }
     if (sources.empty()) return report;
 
+    companion_reader companions(sources);
     templates loaded;
     if (!read_templates(request.template_folder, loaded, report)) return report;
     report.scripts = request.scripts;
@@ -350,7 +430,7 @@ generation_report generate(const generation_request& request, generation_mode mo
                 report.blocked.push_back({form_template, blocked_need::changed});
             } else {
                 emit_form_impl(loaded.impl, model, loaded.events, impl);
-                update_form(source, header.view(), impl.view(), mode, swept, report);
+                update_form(source, header.view(), impl.view(), companions.bytes(f), mode, swept, report);
             }
         }
         for (std::size_t i = first_outcome; i < report.files.size(); ++i) report.files[i].script = script.path;

@@ -134,6 +134,10 @@ bool write_texts(const std::vector<file_replacement>& texts, replace_failure& fa
 // the file cannot be opened or read.
 bool text_equals(const std::string& path, std::string_view text);
 
+// Whether a file's bytes, read earlier (read_file_bytes), hold `text` as read_text would read
+// them: text_equals on bytes already in memory.
+bool bytes_hold_text(std::string_view bytes, std::string_view text);
+
 // Appends text as text mode does (LF becomes CR LF on Windows) through append_file_bytes.
 bool append_text(const std::string& path, const std::string& text);
 

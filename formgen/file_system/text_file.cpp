@@ -89,11 +89,8 @@ class text_comparison {
     bool pending_cr_ = false;
 };
 
-}  // namespace
-
-bool read_text(const std::string& path, std::string& text) {
-    std::string bytes;
-    if (!read_file_bytes(path, bytes)) return false;
+// A file's bytes as read_text makes them text.
+bool bytes_to_text(std::string bytes, std::string& text) {
     const text_encoding encoding = detect_encoding(bytes);
     const std::size_t mark = byte_order_mark_size(encoding);
     switch (encoding) {
@@ -112,21 +109,33 @@ bool read_text(const std::string& path, std::string& text) {
     return true;
 }
 
+// Read as read_text reads it, a file's text is at most half as long again as its bytes (only
+// UTF-16 grows, two bytes to at most three; CR LF becomes LF, UTF-8 shrinks to a legacy code
+// page): a file too short for the text differs.
+bool too_short_for(std::uint64_t size, std::size_t text_size) { return size + size / 2 < text_size; }
+
+bool has_byte_order_mark(const char* bytes, std::size_t size) {
+    return detect_encoding(std::string(bytes, std::min<std::size_t>(size, 4))) != text_encoding::eight_bit;
+}
+
+}  // namespace
+
+bool read_text(const std::string& path, std::string& text) {
+    std::string bytes;
+    return read_file_bytes(path, bytes) && bytes_to_text(std::move(bytes), text);
+}
+
 bool text_equals(const std::string& path, std::string_view text) {
-    // Read as read_text reads it, a file's text is at most half as long again as its bytes (only
-    // UTF-16 grows, two bytes to at most three; CR LF becomes LF, UTF-8 shrinks to a legacy
-    // code page): a file too short for the text differs, which the folder tells without
-    // opening it.
+    // A file too short for the text differs, which the folder tells without opening it.
     std::uint64_t size = 0;
-    if (fs::file_size(path, size) && size + size / 2 < text.size()) return false;
+    if (fs::file_size(path, size) && too_short_for(size, text.size())) return false;
     detail::file_reader file(path);
     if (!file.is_open()) return false;
     char buffer[32 * 1024];
     long long count = file.read(buffer, sizeof buffer);
     if (count < 0) return false;
     // A file with a byte-order mark is converted as a whole, as read_text converts it.
-    if (detect_encoding(std::string(buffer, static_cast<std::size_t>(std::min<long long>(count, 4)))) !=
-        text_encoding::eight_bit) {
+    if (has_byte_order_mark(buffer, static_cast<std::size_t>(count))) {
         std::string whole;
         return read_text(path, whole) && whole == text;
     }
@@ -138,6 +147,16 @@ bool text_equals(const std::string& path, std::string_view text) {
         if (count < 0) return false;
     }
     return comparison.finish();
+}
+
+bool bytes_hold_text(std::string_view bytes, std::string_view text) {
+    if (too_short_for(bytes.size(), text.size())) return false;
+    if (has_byte_order_mark(bytes.data(), bytes.size())) {
+        std::string whole;
+        return bytes_to_text(std::string(bytes), whole) && whole == text;
+    }
+    text_comparison comparison(text);
+    return comparison.take(bytes.data(), bytes.data() + bytes.size()) && comparison.finish();
 }
 
 bool write_text(const std::string& path, const std::string& text) {

@@ -279,6 +279,16 @@ TEST_F(file_system, read_text_skips_marks_converts_utf16_and_line_ends) {
                 changed[changed.size() / 2] ^= 1;
                 EXPECT_FALSE(fs::text_equals(path("t.rc"), changed)) << c.what;
             }
+            // The same comparisons on the bytes already read.
+            EXPECT_TRUE(fs::bytes_hold_text(c.bytes, c.text)) << c.what;
+            EXPECT_FALSE(fs::bytes_hold_text(c.bytes, c.text + "\n")) << c.what;
+            EXPECT_FALSE(fs::bytes_hold_text(c.bytes, c.text + std::string(c.bytes.size() * 2 + 1, 'x'))) << c.what;
+            if (!c.text.empty()) {
+                EXPECT_FALSE(fs::bytes_hold_text(c.bytes, c.text.substr(0, c.text.size() - 1))) << c.what;
+                std::string changed = c.text;
+                changed[changed.size() / 2] ^= 1;
+                EXPECT_FALSE(fs::bytes_hold_text(c.bytes, changed)) << c.what;
+            }
         }
     }
     std::string text;
