@@ -13,8 +13,8 @@
 #   happens many times a run, and every start races the end of the one before. A server started
 #   here stays WINE_SERVER_LINGER seconds (default 60) after its last program.
 # - A program that never started is started again, up to twice more, and the log says so: it
-#   printed nothing at all, on neither stream (a Google Test program prints "Running main()"
-#   before anything else, so it never reached main), and its status is one that Wine gives when
+#   printed nothing at all, on neither stream (a Google Test program prints its list of tests,
+#   or the head of its run, before anything else, so it never reached main), and its status is one that Wine gives when
 #   it ends a process before running it: 0 (the server dropped the connection while the process
 #   was being set up) or 1 (the server could not be started). Any other status, or any output,
 #   means that the program ran: it is never run again.

@@ -5,10 +5,13 @@
 //   PROBE_FAIL=1           the test fails
 //   PROBE_CRASH_IN_TEST=1  the test writes through a null pointer
 //   PROBE_EXIT_IN_TEST=1   the test ends the program with status 0 before it is over
+//   PROBE_LATE_THREADS=N   the test starts N threads as its last act (each waits for ever), as
+//                          Google Test does for a thread's first thread-local value
 #include <cstdlib>
 #include <cstring>
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 namespace {
 
@@ -18,6 +21,11 @@ bool asked(const char* name) {
 }
 
 volatile int* volatile nowhere = nullptr;
+
+DWORD WINAPI wait_for_ever(void* event) {
+  WaitForSingleObject(static_cast<HANDLE>(event), INFINITE);
+  return 0;
+}
 
 struct crash_on_destruction {
   ~crash_on_destruction() {
@@ -30,6 +38,10 @@ TEST(runner_probe, behaves_as_asked) {
   if (asked("PROBE_EXIT_IN_TEST")) std::exit(0);
   if (asked("PROBE_CRASH_IN_TEST")) *nowhere = 1;
   EXPECT_FALSE(asked("PROBE_FAIL")) << "failing as asked";
+  const char* late = std::getenv("PROBE_LATE_THREADS");
+  const int late_threads = late != nullptr ? std::atoi(late) : 0;
+  const HANDLE never = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  for (int i = 0; i < late_threads; ++i) CloseHandle(CreateThread(nullptr, 0, &wait_for_ever, never, 0, nullptr));
 }
 
 }  // namespace

@@ -73,6 +73,33 @@ check "a silent end with a status of the program's own is not started again" '[ 
 check "nor said to be a start failure" '! has "did not start"'
 check "but its status is in the log" 'has "printed nothing at all and ended with status 5"'
 
+# Threads started as the test's last act are still starting when main returns: the programs'
+# main waits for them, or Wine may end the process while one is being set up, and the process
+# dies of SIGSEGV. That happens now and then, more often with many Wine processes at once: the
+# runs go eight at a time (without that wait they catch it only sometimes).
+late_runs=${RUNNER_TEST_LATE_THREAD_RUNS:-16}
+late="$work/late_threads"
+rm -rf "$late"
+mkdir -p "$late"
+for i in $(seq 1 "$late_runs"); do
+  ( PROBE_LATE_THREADS=4 bash "$runner" "$wine" "$probe" --gtest_filter=runner_probe.behaves_as_asked \
+      >"$late/$i.out" 2>&1
+    echo $? >"$late/$i.status" ) &
+  [ $((i % 8)) -ne 0 ] || wait
+done
+wait
+late_failures=0
+for i in $(seq 1 "$late_runs"); do
+  status=$(cat "$late/$i.status" 2>/dev/null || echo 1)
+  output=$(cat "$late/$i.out" 2>/dev/null)
+  if [ "$status" -ne 0 ] || has "crashed" || has "wine: Unhandled" || has "had not started"; then
+    echo "--- late_threads $i: status $status"
+    printf '%s\n' "$output" | sed 's/^/    /'
+    late_failures=$((late_failures + 1))
+  fi
+done
+check "a program whose last test starts threads ends cleanly, $late_runs runs of $late_runs" '[ $late_failures -eq 0 ]'
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1
