@@ -357,26 +357,30 @@ void generation_phases(const bench_project& project, int runs) {
                 }
             }
             lap(3);
-            std::vector<std::pair<std::string, std::string>> texts;
+            // Per form: its model and texts, then its files (the texts are not copied out: a
+            // form's two are some 370 KB), the two steps' times summed over the forms.
             formgen::text_buffer header, impl;
+            double emitting = 0, writing = 0;
             for (const formgen::form_source& source : sources) {
+                const double form_start = now_ms();
                 formgen::form_model model;
                 std::string problem;
                 if (!formgen::build_form_model(source, script, index, events, model, problem)) continue;
                 formgen::emit_form_header(form_template, model, events, header);
                 formgen::emit_form_impl(impl_template, model, events, impl);
-                texts.emplace_back(std::string(header.view()), std::string(impl.view()));
-            }
-            lap(4);
-            for (std::size_t f = 0; f < texts.size(); ++f) {
+                const double emitted = now_ms();
                 std::vector<formgen::fs::file_replacement> changes;
-                if (texts[f].first != sources[f].form_text) changes.push_back({sources[f].form_file, texts[f].first});
-                if (!formgen::fs::text_equals(sources[f].impl_file, texts[f].second))
-                    changes.push_back({sources[f].impl_file, texts[f].second});
+                if (header.view() != source.form_text) changes.push_back({source.form_file, header.view()});
+                if (!formgen::fs::text_equals(source.impl_file, impl.view()))
+                    changes.push_back({source.impl_file, impl.view()});
                 formgen::fs::replace_failure failure;
                 if (!changes.empty()) formgen::fs::write_texts(changes, failure);
+                const double written = now_ms();
+                emitting += emitted - form_start;
+                writing += written - emitted;
             }
-            lap(5);
+            times[4].push_back(emitting);
+            times[5].push_back(writing);
         }
     }
     double sum = 0;
@@ -396,21 +400,41 @@ bool all_declare(const bench_project& project, const std::string& member) {
     return true;
 }
 
-// The file the generation writes last: the one with the newest time after a generation.
-std::string last_written(const bench_project& project) {
-    std::string last;
-    std::int64_t newest = 0;
+// The files a generation may have written last: those with the newest time after it. Where
+// file times come from a coarse clock (a few milliseconds a tick on many Linux kernels),
+// several files written one after the other share the last tick, and the one written last is
+// any of them.
+struct newest_files {
+    std::vector<std::string> files;
+    std::vector<std::int64_t> times;
+};
+
+newest_files last_written(const bench_project& project) {
+    newest_files newest;
+    std::int64_t time_of_newest = 0;
     for (const std::string& file : project.form_files) {
         const std::int64_t time = modification_time(file);
-        if (time > newest) newest = time, last = file;
+        if (time > time_of_newest) {
+            time_of_newest = time;
+            newest.files.clear();
+        }
+        if (time == time_of_newest) newest.files.push_back(file);
     }
-    return last;
+    newest.times.assign(newest.files.size(), time_of_newest);
+    return newest;
 }
 
-bool wait_for_new_time(const std::string& file, std::int64_t old_time, double timeout_ms, double& seen_at) {
+// Whether every one of them has a new time.
+bool all_rewritten(const newest_files& newest) {
+    for (std::size_t i = 0; i < newest.files.size(); ++i)
+        if (modification_time(newest.files[i]) == newest.times[i]) return false;
+    return true;
+}
+
+bool wait_for_new_time(const newest_files& newest, double timeout_ms, double& seen_at) {
     const double start = now_ms();
     for (;;) {
-        if (modification_time(file) != old_time) {
+        if (all_rewritten(newest)) {
             seen_at = now_ms();
             return true;
         }
@@ -438,15 +462,14 @@ summary latency(const bench_project& project, int changes, int& failures, summar
     for (int settle = 0; settle < 600 && !all_declare(project, "latency_0"); ++settle) Sleep(50);
     double seen = 0;
     for (int change = 1; change <= changes; ++change) {
-        const std::string last = last_written(project);
-        const std::int64_t before = modification_time(last);
+        const newest_files last = last_written(project);
         const std::string button = "IDC_LATENCY_" + std::to_string(change);
         const std::string text = with_button_in_every_dialog(project.original_script, button);
         const double cpu_before = process_cpu_seconds();
         write_file(project.script, text);
         const double saved_at = now_ms();
-        if (!wait_for_new_time(last, before, 30000, seen)) {
-            std::printf("   change %d: %s not rewritten within 30 s\n", change, last.c_str());
+        if (!wait_for_new_time(last, 30000, seen)) {
+            std::printf("   change %d: %s not rewritten within 30 s\n", change, last.files.front().c_str());
             ++failures;
             continue;
         }
@@ -455,7 +478,7 @@ summary latency(const bench_project& project, int changes, int& failures, summar
         // Not timed: every form header holds the new control.
         if (!all_declare(project, "latency_" + std::to_string(change))) {
             std::printf("   change %d: a form header lacks the new control once %s was rewritten\n", change,
-                        last.c_str());
+                        last.files.front().c_str());
             ++failures;
         }
         // The next save lands at another moment of the worker's cycle: spread over one interval.
@@ -478,12 +501,8 @@ summary latency_of_ten(const std::vector<bench_project>& projects, int changes, 
         for (int settle = 0; settle < 2400 && !all_declare(project, "latency_0"); ++settle) Sleep(50);
     const std::size_t count = projects.size();
     for (int change = 1; change <= changes; ++change) {
-        std::vector<std::string> last(count);
-        std::vector<std::int64_t> before(count);
-        for (std::size_t p = 0; p < count; ++p) {
-            last[p] = last_written(projects[p]);
-            before[p] = modification_time(last[p]);
-        }
+        std::vector<newest_files> last(count);
+        for (std::size_t p = 0; p < count; ++p) last[p] = last_written(projects[p]);
         const std::string button = "IDC_LATENCY_" + std::to_string(change);
         std::vector<std::string> texts(count);
         for (std::size_t p = 0; p < count; ++p) texts[p] = with_button_in_every_dialog(projects[p].original_script, button);
@@ -497,7 +516,7 @@ summary latency_of_ten(const std::vector<bench_project>& projects, int changes, 
             waiting = 0;
             for (std::size_t p = 0; p < count; ++p) {
                 if (seen_at[p] >= 0) continue;
-                if (modification_time(last[p]) != before[p])
+                if (all_rewritten(last[p]))
                     seen_at[p] = now_ms();
                 else
                     ++waiting;
@@ -508,7 +527,7 @@ summary latency_of_ten(const std::vector<bench_project>& projects, int changes, 
         }
         for (std::size_t p = 0; p < count; ++p) {
             if (seen_at[p] < 0) {
-                std::printf("   change %d: %s not rewritten within 120 s\n", change, last[p].c_str());
+                std::printf("   change %d: %s not rewritten within 120 s\n", change, last[p].files.front().c_str());
                 ++failures;
                 continue;
             }
