@@ -38,7 +38,8 @@ std::wstring filter_text(const std::vector<file_filter>& filters) {
   return text;
 }
 
-// A path may be long (\\?\ paths, deep folders): the buffer grows when the dialog says so.
+// A path may be long (\\?\ paths, deep folders): the buffer takes the longest path Windows has
+// (32767 characters and the end).
 std::string run_file_dialog(const wnd<window_top>& owner, const file_dialog_options& options, bool save) {
   const std::wstring title = wide(options.title);
   const std::wstring filter = filter_text(options.filters);
