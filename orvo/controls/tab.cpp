@@ -54,7 +54,9 @@ struct tab::impl {
     result.highlighted = (item.dwState & TCIS_HIGHLIGHTED) != 0;
     return result;
   }
-  void set_item(int index, const types::tab_item& value) {
+  void set_item(int index, const types::tab_item& value) { send_item(TCM_SETITEMA, index, value); }
+  // TCM_SETITEMA or TCM_INSERTITEMA with the item's fields; the control's answer.
+  LRESULT send_item(UINT message, int index, const types::tab_item& value) const {
     detail::sent_text text(value.text);
     TCITEMA item{};
     item.mask = item_mask;
@@ -64,7 +66,7 @@ struct tab::impl {
     item.lParam = 0;
     item.dwStateMask = item_state_mask;
     item.dwState = (value.pressed ? TCIS_BUTTONPRESSED : 0) | (value.highlighted ? TCIS_HIGHLIGHTED : 0);
-    send(TCM_SETITEMA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    return send(message, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
   }
 
   int get_selection() const { return static_cast<int>(send(TCM_GETCURSEL, 0, 0)); }
@@ -108,6 +110,17 @@ tab::tab() : impl_ptr(std::make_shared<impl>(this)) {
 }
 
 tab::~tab() = default;
+
+int tab::add(const types::tab_item& tab) { return insert(impl_ptr->get_item_count(), tab); }
+int tab::insert(int index, const types::tab_item& tab) {
+  if (index < 0 || index > impl_ptr->get_item_count()) index = impl_ptr->get_item_count();
+  const int at = static_cast<int>(impl_ptr->send_item(TCM_INSERTITEMA, index, tab));
+  // The state bits are the control's to keep on insertion; they are written once it is there.
+  if (at >= 0) impl_ptr->set_item(at, tab);
+  return at;
+}
+void tab::remove(int index) { impl_ptr->send(TCM_DELETEITEM, static_cast<WPARAM>(index), 0); }
+void tab::clear() { impl_ptr->send(TCM_DELETEALLITEMS, 0, 0); }
 
 // Links this file, and with it the registration below (see controls/control_kind.hpp).
 void tab::link_class() {}

@@ -30,6 +30,15 @@ struct tab : control_base, handle_events::tab {
   // Writing replaces every extended style bit.
   read_write<types::tab_style::type> extended_style;
 
+  // ---- tabs ----
+  // add appends a tab, insert puts it at index (past the last: at the end); both return its
+  // index, or -1 when the control refuses. remove deletes one tab (nothing for a bad index),
+  // clear every tab. Removing the selected tab leaves no tab selected (selection -1).
+  int add(const types::tab_item& tab);
+  int insert(int index, const types::tab_item& tab);
+  void remove(int index);
+  void clear();
+
   std::shared_ptr<impl> impl_ptr;
 
   tab();

@@ -73,6 +73,36 @@ TEST_F(tab_control, item_writes_read_back_with_their_state) {
   EXPECT_EQ(t->item.get(7).text, "");
 }
 
+TEST_F(tab_control, tabs_are_added_inserted_removed_and_cleared) {
+  auto t = make_tab(TCS_BUTTONS, 0);
+  auto texts = [&t] {
+    std::string all;
+    for (int i = 0; i < t->item_count; ++i) all += t->item.get(i).text + ";";
+    return all;
+  };
+  EXPECT_EQ(t->add(tab_item{"first", -1, false, false}), 0);
+  EXPECT_EQ(t->add(tab_item{"third", -1, true, true}), 1);
+  EXPECT_EQ(t->insert(1, tab_item{"second", -1, false, false}), 1);
+  EXPECT_EQ(t->insert(99, tab_item{"last", -1, false, false}), 3);  // past the end: appended
+  EXPECT_EQ(t->insert(-5, tab_item{"also last", -1, false, false}), 4);
+  EXPECT_EQ(texts(), "first;second;third;last;also last;");
+  EXPECT_TRUE(t->item.get(2).pressed);
+  EXPECT_TRUE(t->item.get(2).highlighted);
+  EXPECT_FALSE(t->item.get(1).pressed);
+
+  t->selection = 3;
+  t->remove(1);  // before the selected tab: the selection stays with it
+  EXPECT_EQ(texts(), "first;third;last;also last;");
+  EXPECT_EQ(t->selection, 2);
+  t->remove(2);  // the selected tab
+  EXPECT_EQ(texts(), "first;third;also last;");
+  EXPECT_EQ(t->selection, -1);
+  t->remove(7);
+  EXPECT_EQ(t->item_count, 3);
+  t->clear();
+  EXPECT_EQ(t->item_count, 0);
+}
+
 TEST_F(tab_control, texts_of_any_length_read_back_whole) {
   auto t = make_tab(0, 2);
   for (std::size_t length : {std::size_t(0), std::size_t(1), std::size_t(255), std::size_t(256),
