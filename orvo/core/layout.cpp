@@ -54,6 +54,23 @@ bool docks_itself(HWND window) {
          lstrcmpiA(name, REBARCLASSNAMEA) == 0;
 }
 
+// A form whose children move as it is sized must not draw its background over them: the
+// background over a moved control is drawn first and the control a moment later, which shows
+// as flicker. So the parent clips its children out of its own drawing (WS_CLIPCHILDREN). A
+// group box draws its frame and caption only and leaves its inside to its parent, so it is
+// left out of that clipping (WS_EX_TRANSPARENT), which also draws it after its siblings.
+void clip_children(HWND parent) {
+  const LONG_PTR style = GetWindowLongPtrA(parent, GWL_STYLE);
+  if ((style & WS_CLIPCHILDREN) == 0) SetWindowLongPtrA(parent, GWL_STYLE, style | WS_CLIPCHILDREN);
+  for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    char name[16] = {};
+    GetClassNameA(child, name, sizeof name);
+    if (lstrcmpiA(name, "Button") != 0 || (GetWindowLongPtrA(child, GWL_STYLE) & BS_TYPEMASK) != BS_GROUPBOX) continue;
+    const LONG_PTR extended = GetWindowLongPtrA(child, GWL_EXSTYLE);
+    if ((extended & WS_EX_TRANSPARENT) == 0) SetWindowLongPtrA(child, GWL_EXSTYLE, extended | WS_EX_TRANSPARENT);
+  }
+}
+
 }  // namespace
 
 void anchor_to_parent(const wnd<window_top>& child, anchor::type edges) {
@@ -74,6 +91,7 @@ void anchor_to_parent(const wnd<window_top>& child, anchor::type edges) {
   a.bottom = client.bottom - place.bottom;
   a.width = place.right - place.left;
   a.height = place.bottom - place.top;
+  clip_children(parent);
   std::lock_guard<std::mutex> g(layouts_lock());
   std::vector<anchored_child>& children = layouts()[parent].children;
   for (anchored_child& existing : children) {
@@ -133,7 +151,10 @@ void lay_out_children(HWND parent, int width, int height) {
       }
       if (w < 0) w = 0;
       if (h < 0) h = 0;
-      const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOCOPYBITS;
+      // A moved control is drawn again whole (after a frame drag under Wine, the bits it kept
+      // stayed blank); what it leaves of the parent is erased with the parent's next paint,
+      // once for the whole batch, rather than at once for each control.
+      const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOCOPYBITS | SWP_DEFERERASE;
       if (batch != nullptr) batch = DeferWindowPos(batch, a.child, nullptr, x, y, w, h, flags);
       if (batch == nullptr) SetWindowPos(a.child, nullptr, x, y, w, h, flags);
     }

@@ -8,6 +8,8 @@
 //       the smallest window size the user can drag it to (the whole window, frame included).
 //       A resizable form (WS_THICKFRAME) has its template's size as its minimum already.
 //
+// Anchoring gives the parent WS_CLIPCHILDREN (its background is not drawn over its controls,
+// which flickers) and its group boxes WS_EX_TRANSPARENT (the parent still draws their inside).
 // The children are moved together in one DeferWindowPos batch on the parent's WM_SIZE,
 // before its handlers run (they see the children placed). Status bars, toolbars and rebars
 // among the children are told of the new size as well, so they keep to their edge. The records live until the
