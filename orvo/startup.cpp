@@ -24,6 +24,7 @@ wnd<window_top> get_focus_window() { return window_from_handle(GetFocus()); }
 
 struct library_startup {
   library_startup() {
+    terminate_handler_anchor();
     // The event messages first: the tables key the menu event by menu_message.
     register_event_messages();
     build_event_tables();

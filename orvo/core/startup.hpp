@@ -12,5 +12,9 @@ namespace detail {
 // Named by the registry so that linking any window object also links the start-up.
 void startup_anchor();
 
+// Named by the start-up so that the library's default terminate handler
+// (base/terminate_handler.cpp) is linked before libstdc++'s, which it replaces.
+void terminate_handler_anchor();
+
 }  // namespace detail
 }  // namespace orvo
