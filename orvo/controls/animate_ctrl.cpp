@@ -28,8 +28,8 @@ void tables(orvo::detail::table_builder& b) {
   kind_entry& k = b.kind<animate_ctrl>();
   b.notifications<he::animate_ctrl::ev::start>(k, {1});  // ACN_START
   b.notifications<he::animate_ctrl::ev::stop>(k, {2});   // ACN_STOP
-  b.bind<animate_ctrl>(k, &he::animate_ctrl::on_start);
-  b.bind<animate_ctrl>(k, &he::animate_ctrl::on_stop);
+  b.bind<animate_ctrl, &he::animate_ctrl::on_start>(k);
+  b.bind<animate_ctrl, &he::animate_ctrl::on_stop>(k);
 }
 
 const orvo::detail::control_registration registration({"sysanimate32", nullptr, &orvo::detail::make_control<animate_ctrl>}, &tables);

@@ -47,8 +47,8 @@ void tables(orvo::detail::table_builder& b) {
   kind_entry& k = b.kind<button>();
   b.notifications<he::button::ev::clicked>(k, {BN_CLICKED});
   b.notifications<he::button::ev::focus>(k, {BN_SETFOCUS, BN_KILLFOCUS});
-  b.bind<button>(k, &he::button::on_clicked);
-  b.bind<button>(k, &he::button::on_focus);
+  b.bind<button, &he::button::on_clicked>(k);
+  b.bind<button, &he::button::on_focus>(k);
 }
 
 const orvo::detail::control_registration registration({"button", nullptr, &orvo::detail::make_control<button>}, &tables);

@@ -119,11 +119,11 @@ void tables(orvo::detail::table_builder& b) {
   b.notifications<he::combo_box::ev::edit_change>(k, {CBN_EDITCHANGE});
   b.notifications<he::combo_box::ev::edit_update>(k, {CBN_EDITUPDATE});
   b.notifications<he::combo_box::ev::drop_down>(k, {CBN_DROPDOWN, CBN_CLOSEUP});
-  b.bind<combo_box>(k, &he::combo_box::on_sel_change);
-  b.bind<combo_box>(k, &he::combo_box::on_focus);
-  b.bind<combo_box>(k, &he::combo_box::on_edit_change);
-  b.bind<combo_box>(k, &he::combo_box::on_edit_update);
-  b.bind<combo_box>(k, &he::combo_box::on_drop_down);
+  b.bind<combo_box, &he::combo_box::on_sel_change>(k);
+  b.bind<combo_box, &he::combo_box::on_focus>(k);
+  b.bind<combo_box, &he::combo_box::on_edit_change>(k);
+  b.bind<combo_box, &he::combo_box::on_edit_update>(k);
+  b.bind<combo_box, &he::combo_box::on_drop_down>(k);
 }
 
 const orvo::detail::control_registration registration({"combobox", nullptr, &orvo::detail::make_control<combo_box>}, &tables);

@@ -100,9 +100,9 @@ void tables(orvo::detail::table_builder& b) {
   b.notifications<he::date_time::ev::sel_change>(k, {-759});          // DTN_DATETIMECHANGE
   b.notifications<he::date_time::ev::drop_down>(k, {-754, -753});     // DTN_DROPDOWN, DTN_CLOSEUP
   b.notifications<he::date_time::ev::focus>(k, {nm_setfocus, nm_killfocus});
-  b.bind<date_time>(k, &he::date_time::on_sel_change);
-  b.bind<date_time>(k, &he::date_time::on_drop_down);
-  b.bind<date_time>(k, &he::date_time::on_focus);
+  b.bind<date_time, &he::date_time::on_sel_change>(k);
+  b.bind<date_time, &he::date_time::on_drop_down>(k);
+  b.bind<date_time, &he::date_time::on_focus>(k);
 }
 
 const orvo::detail::control_registration registration({"sysdatetimepick32", nullptr, &orvo::detail::make_control<date_time>}, &tables);

@@ -76,10 +76,10 @@ void tables(orvo::detail::table_builder& b) {
   b.notifications<he::edit::ev::change>(k, {EN_CHANGE});
   b.notifications<he::edit::ev::update>(k, {EN_UPDATE});
   b.notifications<he::edit::ev::max_text>(k, {EN_MAXTEXT});
-  b.bind<edit>(k, &he::edit::on_focus);
-  b.bind<edit>(k, &he::edit::on_change);
-  b.bind<edit>(k, &he::edit::on_update);
-  b.bind<edit>(k, &he::edit::on_max_text);
+  b.bind<edit, &he::edit::on_focus>(k);
+  b.bind<edit, &he::edit::on_change>(k);
+  b.bind<edit, &he::edit::on_update>(k);
+  b.bind<edit, &he::edit::on_max_text>(k);
 }
 
 const orvo::detail::control_registration registration({"edit", nullptr, &orvo::detail::make_control<edit>}, &tables);

@@ -456,14 +456,14 @@ void tables(orvo::detail::table_builder& b) {
   b.notifications<he::list::ev::hot_track>(k, {-121});         // LVN_HOTTRACK
   b.notifications<he::list::ev::focus>(k, {nm_setfocus, nm_killfocus});
   b.notifications<he::list::ev::click>(k, {nm_click, nm_dblclk, nm_rclick, nm_rdblclk});
-  b.bind<list>(k, &he::list::on_item_changing);
-  b.bind<list>(k, &he::list::on_item_changed);
-  b.bind<list>(k, &he::list::on_column_click);
-  b.bind<list>(k, &he::list::on_drag);
-  b.bind<list>(k, &he::list::on_state_changed);
-  b.bind<list>(k, &he::list::on_hot_track);
-  b.bind<list>(k, &he::list::on_click);
-  b.bind<list>(k, &he::list::on_focus);
+  b.bind<list, &he::list::on_item_changing>(k);
+  b.bind<list, &he::list::on_item_changed>(k);
+  b.bind<list, &he::list::on_column_click>(k);
+  b.bind<list, &he::list::on_drag>(k);
+  b.bind<list, &he::list::on_state_changed>(k);
+  b.bind<list, &he::list::on_hot_track>(k);
+  b.bind<list, &he::list::on_click>(k);
+  b.bind<list, &he::list::on_focus>(k);
 }
 
 const orvo::detail::control_registration registration({"syslistview32", nullptr, &orvo::detail::make_control<list>}, &tables);

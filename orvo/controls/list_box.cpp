@@ -109,9 +109,9 @@ void tables(orvo::detail::table_builder& b) {
   b.notifications<he::list_box::ev::sel_change>(k, {LBN_SELCHANGE});
   b.notifications<he::list_box::ev::sel_cancel>(k, {LBN_SELCANCEL});
   b.notifications<he::list_box::ev::focus>(k, {LBN_SETFOCUS, LBN_KILLFOCUS});
-  b.bind<list_box>(k, &he::list_box::on_sel_change);
-  b.bind<list_box>(k, &he::list_box::on_sel_cancel);
-  b.bind<list_box>(k, &he::list_box::on_focus);
+  b.bind<list_box, &he::list_box::on_sel_change>(k);
+  b.bind<list_box, &he::list_box::on_sel_cancel>(k);
+  b.bind<list_box, &he::list_box::on_focus>(k);
 }
 
 const orvo::detail::control_registration registration({"listbox", nullptr, &orvo::detail::make_control<list_box>}, &tables);

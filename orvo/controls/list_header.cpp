@@ -110,12 +110,12 @@ void tables(orvo::detail::table_builder& b) {
   b.notifications<he::list_header::ev::item_click>(k, {-302, -303});      // HDN_ITEMCLICKA, HDN_ITEMDBLCLICKA
   b.notifications<he::list_header::ev::divider_dbl_click>(k, {-305});     // HDN_DIVIDERDBLCLICKA
   b.notifications<he::list_header::ev::right_click>(k, {nm_rclick});
-  b.bind<list_header>(k, &he::list_header::on_drag);
-  b.bind<list_header>(k, &he::list_header::on_item_changing);
-  b.bind<list_header>(k, &he::list_header::on_item_changed);
-  b.bind<list_header>(k, &he::list_header::on_item_click);
-  b.bind<list_header>(k, &he::list_header::on_divider_dbl_click);
-  b.bind<list_header>(k, &he::list_header::on_right_click);
+  b.bind<list_header, &he::list_header::on_drag>(k);
+  b.bind<list_header, &he::list_header::on_item_changing>(k);
+  b.bind<list_header, &he::list_header::on_item_changed>(k);
+  b.bind<list_header, &he::list_header::on_item_click>(k);
+  b.bind<list_header, &he::list_header::on_divider_dbl_click>(k);
+  b.bind<list_header, &he::list_header::on_right_click>(k);
 }
 
 const orvo::detail::control_registration registration({"sysheader32", nullptr, &orvo::detail::make_control<list_header>}, &tables);

@@ -135,7 +135,7 @@ void tables(orvo::detail::table_builder& b) {
   namespace he = handle_events;
   kind_entry& k = b.kind<month_cal>();
   b.notifications<he::month_cal::ev::sel_change>(k, {-749});  // MCN_SELCHANGE
-  b.bind<month_cal>(k, &he::month_cal::on_sel_change);
+  b.bind<month_cal, &he::month_cal::on_sel_change>(k);
 }
 
 const orvo::detail::control_registration registration({"sysmonthcal32", nullptr, &orvo::detail::make_control<month_cal>}, &tables);

@@ -107,7 +107,7 @@ void tables(orvo::detail::table_builder& b) {
   namespace he = handle_events;
   kind_entry& k = b.kind<spin_button>();
   b.notifications<he::spin_button::ev::sel_change>(k, {-722});  // UDN_DELTAPOS
-  b.bind<spin_button>(k, &he::spin_button::on_sel_change);
+  b.bind<spin_button, &he::spin_button::on_sel_change>(k);
 }
 
 const orvo::detail::control_registration registration({"msctls_updown32", nullptr, &orvo::detail::make_control<spin_button>}, &tables);

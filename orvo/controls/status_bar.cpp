@@ -132,7 +132,7 @@ void tables(orvo::detail::table_builder& b) {
   namespace he = handle_events;
   kind_entry& k = b.kind<status_bar>();
   b.notifications<he::status_bar::ev::click>(k, {nm_click, nm_dblclk, nm_rclick, nm_rdblclk});
-  b.bind<status_bar>(k, &he::status_bar::on_click);
+  b.bind<status_bar, &he::status_bar::on_click>(k);
 }
 
 const orvo::detail::control_registration registration({"msctls_statusbar32", nullptr, &orvo::detail::make_control<status_bar>}, &tables);

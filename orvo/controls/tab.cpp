@@ -135,10 +135,10 @@ void tables(orvo::detail::table_builder& b) {
   b.notifications<he::tab::ev::focus_change>(k, {-554});  // TCN_FOCUSCHANGE
   b.notifications<he::tab::ev::sel_change>(k, {-551});    // TCN_SELCHANGE
   b.notifications<he::tab::ev::sel_changing>(k, {-552});  // TCN_SELCHANGING
-  b.bind<tab>(k, &he::tab::on_click);
-  b.bind<tab>(k, &he::tab::on_focus_change);
-  b.bind<tab>(k, &he::tab::on_sel_change);
-  b.bind<tab>(k, &he::tab::on_sel_changing);
+  b.bind<tab, &he::tab::on_click>(k);
+  b.bind<tab, &he::tab::on_focus_change>(k);
+  b.bind<tab, &he::tab::on_sel_change>(k);
+  b.bind<tab, &he::tab::on_sel_changing>(k);
 }
 
 const orvo::detail::control_registration registration({"systabcontrol32", nullptr, &orvo::detail::make_control<tab>}, &tables);

@@ -238,13 +238,13 @@ void tables(orvo::detail::table_builder& b) {
   b.notifications<he::tree::ev::item_expanded>(k, {-406});   // TVN_ITEMEXPANDEDA
   b.notifications<he::tree::ev::focus>(k, {nm_setfocus, nm_killfocus});
   b.notifications<he::tree::ev::click>(k, {nm_click, nm_dblclk, nm_rclick, nm_rdblclk});
-  b.bind<tree>(k, &he::tree::on_single_expand);
-  b.bind<tree>(k, &he::tree::on_sel_changing);
-  b.bind<tree>(k, &he::tree::on_sel_changed);
-  b.bind<tree>(k, &he::tree::on_item_expanding);
-  b.bind<tree>(k, &he::tree::on_item_expanded);
-  b.bind<tree>(k, &he::tree::on_click);
-  b.bind<tree>(k, &he::tree::on_focus);
+  b.bind<tree, &he::tree::on_single_expand>(k);
+  b.bind<tree, &he::tree::on_sel_changing>(k);
+  b.bind<tree, &he::tree::on_sel_changed>(k);
+  b.bind<tree, &he::tree::on_item_expanding>(k);
+  b.bind<tree, &he::tree::on_item_expanded>(k);
+  b.bind<tree, &he::tree::on_click>(k);
+  b.bind<tree, &he::tree::on_focus>(k);
 }
 
 const orvo::detail::control_registration registration({"systreeview32", nullptr, &orvo::detail::make_control<tree>}, &tables);

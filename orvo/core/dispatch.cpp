@@ -82,10 +82,10 @@ const std::vector<const kind_entry*>& kinds_of_class(event_registry& registry, w
 }
 
 // The binding of the event's type; null when it has none.
-const detail::call_event_handler_base* binding_of(const event_registry& registry, const ev::base& event) {
+detail::call_event_handler_fn binding_of(const event_registry& registry, const ev::base& event) {
   const ev::base& dynamic_event = event;  // typeid of a plain reference: no call inside typeid
   auto binding = registry.handler_bindings.find(std::type_index(typeid(dynamic_event)));
-  return binding != registry.handler_bindings.end() ? binding->second.get() : nullptr;
+  return binding != registry.handler_bindings.end() ? binding->second : nullptr;
 }
 
 // Keeps on the table entry what the dispatcher needs of its events (see create_event_base).
@@ -107,11 +107,8 @@ std::shared_ptr<ev::base> create(const detail::create_event_base& made_by, detai
   return made_by.create();
 }
 
-// The maker of the events of messages without table entry. Never destroyed (see above).
-const detail::create_event_base& plain_events() {
-  static const detail::create_event_base* const plain = new detail::create_event<ev::base>();
-  return *plain;
-}
+// The maker of the events of messages without table entry (never destroyed).
+const detail::create_event_base& plain_events() { return detail::create_event_of<ev::base>; }
 
 }  // namespace
 
@@ -167,7 +164,7 @@ std::shared_ptr<ev::base> make_routed_event(event_registry& registry, const wnd<
         const auto& table = by_code ? kind->notification_events : kind->message_events;
         auto found = table.find(key);
         if (found != table.end()) {
-          routed.made_by = found->second.get();
+          routed.made_by = found->second;
           event = create(*routed.made_by, routed);
           break;
         }
@@ -196,7 +193,7 @@ bool dispatch_routed_event(const std::shared_ptr<ev::base>& event, event_registr
   const create_event_base* made_by = routed != nullptr ? routed->made_by : nullptr;
 
   // No lock is held while the handlers run: they may use any window of any thread.
-  const call_event_handler_base* binding =
+  const call_event_handler_fn binding =
       made_by != nullptr ? made_by->binding.load(std::memory_order_relaxed) : binding_of(registry, *event);
   if (binding != nullptr) {
     (*binding)(w, *event);

@@ -1,11 +1,18 @@
-// Descriptor objects through which the tables and the dispatcher handle every event type
-// alike:
-//   window_id::info<C>                identity of a window kind C; matches a window whose
-//                                     object is a live C
-//   create_event<E>                   makes a new E
-//   call_event_handler<C, E>          runs E's list of a C (or the catch-all list of a
-//                                     window that is not a C)
-//   add_default_event_handler<H, E>   appends the virtual H::on_<event> to E's list
+// How the tables and the dispatcher handle every event type alike: per window kind an
+// identity object, per event type one constant maker object and plain functions, from the
+// templates below:
+//   window_id::info<C>                    identity of a window kind C (one object per kind,
+//                                         kind_of<C>); matches a window whose object is a live C
+//   create_event<E>                       makes a new E (one object per event type,
+//                                         create_event_of<E>)
+//   call_event_handler<C, E>              runs E's list of a C (or the catch-all list of a
+//                                         window that is not a C)
+//   add_default_event_handler<H, E, F>    appends the virtual F, H::on_<event>, to E's list
+//
+// They are statically made objects and plain functions rather than heap objects of a class
+// each: every event type of every kind a program links has one of each, and a class per
+// descriptor brought its virtual table, type information and destructors into every program,
+// some seventy times.
 #pragma once
 
 #include <atomic>
@@ -21,41 +28,39 @@ namespace orvo {
 namespace detail {
 namespace window_id {
 
-struct typeinfo_holder {
-  explicit typeinfo_holder(const std::type_info& t) : type(t) {}
-  const std::type_info& type;
-};
-
 struct info_base {
-  virtual ~info_base() = default;
   virtual bool matches(const wnd<window_top>& window) const = 0;
   virtual const std::type_info& kind() const = 0;
+
+ protected:
+  ~info_base() = default;
 };
 
 template <class C>
-struct info : info_base, typeinfo_holder {
-  info() : typeinfo_holder(typeid(C)) {}
+struct info final : info_base {
   bool matches(const wnd<window_top>& window) const override {
     window_top* object = window.object();
     if (object == nullptr || dynamic_cast<C*>(object) == nullptr) return false;
     return is_alive(object);
   }
-  const std::type_info& kind() const override { return type; }
+  const std::type_info& kind() const override { return typeid(C); }
 };
+
+// The one identity object of kind C: its address is the kind's key in the tables.
+template <class C>
+inline constexpr info<C> kind_of{};
 
 // Kinds are ordered by type_info::before of their class.
 struct kind_order {
-  bool operator()(const std::shared_ptr<info_base>& a, const std::shared_ptr<info_base>& b) const {
-    return a->kind().before(b->kind());
-  }
+  bool operator()(const info_base* a, const info_base* b) const { return a->kind().before(b->kind()); }
 };
 
 }  // namespace window_id
 
-struct call_event_handler_base;
+using call_event_handler_fn = void (*)(window_top* window, const ev::base& event);
+using add_default_event_handler_fn = void (*)(window_top* window);
 
 struct create_event_base {
-  virtual ~create_event_base() = default;
   virtual std::shared_ptr<ev::base> create() const = 0;
   // Makes the event in `room` (`size` bytes, aligned for any type) when it fits there, else
   // returns null. The caller destroys it there (the window procedure: see route_message).
@@ -65,13 +70,16 @@ struct create_event_base {
   // their binding (null for none) and whether they are reflectable. Found by the dispatcher
   // on the first event made (the tables are complete by then) and kept: a lookup by type
   // compares type names, some ten of them for every message.
-  mutable std::atomic<const call_event_handler_base*> binding{nullptr};
+  mutable std::atomic<call_event_handler_fn> binding{nullptr};
   mutable std::atomic<bool> reflectable{false};
   mutable std::atomic<bool> known{false};  // set last, once the two above are
+
+ protected:
+  ~create_event_base() = default;
 };
 
 template <class E>
-struct create_event : create_event_base {
+struct create_event final : create_event_base {
   std::shared_ptr<ev::base> create() const override { return std::make_shared<E>(); }
   ev::base* create_in(void* room, std::size_t size) const override {
     if (sizeof(E) > size || alignof(E) > alignof(std::max_align_t)) return nullptr;
@@ -79,56 +87,38 @@ struct create_event : create_event_base {
   }
 };
 
-struct call_event_handler_base {
-  virtual ~call_event_handler_base() = default;
-  virtual void operator()(window_top* window, const ev::base& event) const = 0;
-};
+// The one maker of E's events, made before any code runs (a constant initialisation) and
+// never destroyed: its address is the entry of E in the tables.
+template <class E>
+inline create_event<E> create_event_of{};
 
 template <class C, class E>
-struct call_event_handler : call_event_handler_base {
-  explicit call_event_handler(int pos = E::list_position) : position(pos) {}
-  void operator()(window_top* window, const ev::base& event) const override {
-    if (typeid(event) != typeid(E) && dynamic_cast<const E*>(&event) == nullptr) return;
-    C* object = dynamic_cast<C*>(window);
-    if (object == nullptr) {
-      run_handler_list(window->catch_all_list(), window, event);
-      return;
-    }
-    using H = typename E::handler_interface;
-    run_handler_list(static_cast<H*>(object)->lists[position], window, event);
+void call_event_handler(window_top* window, const ev::base& event) {
+  if (typeid(event) != typeid(E) && dynamic_cast<const E*>(&event) == nullptr) return;
+  C* object = dynamic_cast<C*>(window);
+  if (object == nullptr) {
+    run_handler_list(window->catch_all_list(), window, event);
+    return;
   }
-  int position;
-};
+  using H = typename E::handler_interface;
+  run_handler_list(static_cast<H*>(object)->lists[E::list_position], window, event);
+}
 
-struct add_default_event_handler_base {
-  virtual ~add_default_event_handler_base() = default;
-  virtual void operator()(window_top* window) const = 0;
-};
+// Calls the default handler F of `object`, an H, with `event`, an E.
+template <class H, class E, void (H::*F)(const E&)>
+void call_default_event_handler(void* object, const ev::base& event) {
+  (static_cast<H*>(object)->*F)(event_as<E>(event));
+}
 
-// The default handler on a list: the virtual H::on_<event> of one object, called directly
-// (no std::function: one of these per event type is in every program).
-template <class H, class E>
-struct default_event_func : func_base {
-  using handler = void (H::*)(const E&);
-  default_event_func(H* o, handler f) : object(o), function(f) {}
-  void operator()(window_top*, const ev::base& event) override { (object->*function)(event_as<E>(event)); }
-  H* object;
-  handler function;
-};
+// Appends to `list` the default handler `call` of `object` (event_descriptors.cpp).
+void append_default_handler(const handler_list& list, void* object, void (*call)(void*, const ev::base&));
 
-template <class H, class E>
-struct add_default_event_handler : add_default_event_handler_base {
-  using handler = void (H::*)(const E&);
-  add_default_event_handler(handler f, int pos = E::list_position) : function(f), position(pos) {}
-  void operator()(window_top* window) const override {
-    H* object = dynamic_cast<H*>(window);
-    if (object == nullptr) return;
-    append_handler(object->lists[position],
-                   std::shared_ptr<func_base>(static_cast<func_base*>(new default_event_func<H, E>(object, function))));
-  }
-  handler function;
-  int position;
-};
+template <class H, class E, void (H::*F)(const E&)>
+void add_default_event_handler(window_top* window) {
+  H* object = dynamic_cast<H*>(window);
+  if (object == nullptr) return;
+  append_default_handler(object->lists[E::list_position], object, &call_default_event_handler<H, E, F>);
+}
 
 }  // namespace detail
 }  // namespace orvo

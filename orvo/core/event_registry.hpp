@@ -37,10 +37,10 @@ struct run_wait {
 }  // namespace detail
 
 struct kind_entry {
-  std::map<std::int32_t, std::shared_ptr<detail::create_event_base>> message_events;
+  std::map<std::int32_t, const detail::create_event_base*> message_events;
   // WM_COMMAND codes (high word of wParam) and WM_NOTIFY codes (NMHDR code, negative).
-  std::map<std::int32_t, std::shared_ptr<detail::create_event_base>> notification_events;
-  std::vector<std::shared_ptr<detail::add_default_event_handler_base>> default_handlers;
+  std::map<std::int32_t, const detail::create_event_base*> notification_events;
+  std::vector<detail::add_default_event_handler_fn> default_handlers;
 };
 
 struct event_registry {
@@ -52,9 +52,10 @@ struct event_registry {
 
   detail::critical_section* lock;
   std::multimap<window_top*, detail::run_wait*> awaited;  // the run_until calls now waiting
-  std::map<std::shared_ptr<detail::window_id::info_base>, kind_entry, detail::window_id::kind_order> kinds;
+  // Keyed by the kind's identity object (window_id::kind_of<C>).
+  std::map<const detail::window_id::info_base*, kind_entry, detail::window_id::kind_order> kinds;
   // std::type_index orders by type_info::before.
-  std::map<std::type_index, std::shared_ptr<detail::call_event_handler_base>> handler_bindings;
+  std::map<std::type_index, detail::call_event_handler_fn> handler_bindings;
   std::map<std::type_index, std::vector<std::shared_ptr<detail::func_base>>> new_event_listeners;
 
  private:

@@ -4,14 +4,14 @@
 // each control class's from its own source file (controls/control_kind.hpp). Internal to the
 // library.
 //
-// Every event type instantiates its own creation, binding and handler machinery: with all
-// kinds in one file, an unoptimised 64-bit build gave an object whose section-name table passed
-// what the COFF assembler can address, and every program linked all of it.
+// Every event type instantiates its own creation, binding and default-handler functions: with
+// all kinds in one file, an unoptimised 64-bit build gave an object whose section-name table
+// passed what the COFF assembler can address, and every program linked all of it.
 #pragma once
 
 #include <initializer_list>
 #include <map>
-#include <memory>
+#include <type_traits>
 #include <typeindex>
 
 #include "orvo/core/event_registry.hpp"
@@ -19,40 +19,39 @@
 namespace orvo {
 namespace detail {
 
-using kinds_map = std::map<std::shared_ptr<window_id::info_base>, kind_entry, window_id::kind_order>;
-using bindings_map = std::map<std::type_index, std::shared_ptr<call_event_handler_base>>;
+using kinds_map = std::map<const window_id::info_base*, kind_entry, window_id::kind_order>;
+using bindings_map = std::map<std::type_index, call_event_handler_fn>;
 
 struct table_builder {
   kinds_map kinds;
   bindings_map bindings;
 
-  // The descriptors are held through pointers to their bases, made with new (not make_shared):
-  // then every event type shares the pointer's control block instead of instantiating one of
-  // its own per descriptor, a few hundred bytes each in every program, for some seventy events.
   template <class C>
   kind_entry& kind() {
-    const std::shared_ptr<window_id::info_base> id(static_cast<window_id::info_base*>(new window_id::info<C>()));
-    return kinds[id];
+    return kinds[&window_id::kind_of<C>];
   }
 
   template <class E>
   static void messages(kind_entry& k, std::initializer_list<int> ids) {
-    const std::shared_ptr<create_event_base> create(static_cast<create_event_base*>(new create_event<E>()));
-    for (int id : ids) k.message_events[id] = create;
+    for (int id : ids) k.message_events[id] = &create_event_of<E>;
   }
   template <class E>
   static void notifications(kind_entry& k, std::initializer_list<int> codes) {
-    const std::shared_ptr<create_event_base> create(static_cast<create_event_base*>(new create_event<E>()));
-    for (int code : codes) k.notification_events[code] = create;
+    for (int code : codes) k.notification_events[code] = &create_event_of<E>;
   }
 
-  // The binding of E (its list lives in the C object) and the default handler H::on_<event>.
-  template <class C, class H, class E>
-  void bind(kind_entry& k, void (H::*default_handler)(const E&)) {
-    bindings.emplace(std::type_index(typeid(E)),
-                     std::shared_ptr<call_event_handler_base>(static_cast<call_event_handler_base*>(new call_event_handler<C, E>())));
-    k.default_handlers.push_back(std::shared_ptr<add_default_event_handler_base>(
-        static_cast<add_default_event_handler_base*>(new add_default_event_handler<H, E>(default_handler))));
+  // The binding of E (its list lives in the C object) and the default handler F, the
+  // virtual H::on_<event>: bind<C, &H::on_event>(k).
+  template <class C, auto F>
+  void bind(kind_entry& k) {
+    bind_with<C>(k, F, std::integral_constant<decltype(F), F>());
+  }
+
+ private:
+  template <class C, class H, class E, void (H::*F)(const E&)>
+  void bind_with(kind_entry& k, void (H::*)(const E&), std::integral_constant<void (H::*)(const E&), F>) {
+    bindings.emplace(std::type_index(typeid(E)), &call_event_handler<C, E>);
+    k.default_handlers.push_back(&add_default_event_handler<H, E, F>);
   }
 };
 

@@ -50,32 +50,32 @@ void window_top_tables(table_builder& b) {
 void window_top_bindings(table_builder& b) {
   using W = handle_events::window_top;
   kind_entry& k = b.kind<window_top>();
-  b.bind<window_top>(k, &W::on_move);
-  b.bind<window_top>(k, &W::on_size);
-  b.bind<window_top>(k, &W::on_activate);
-  b.bind<window_top>(k, &W::on_enable);
-  b.bind<window_top>(k, &W::on_set_redraw);
-  b.bind<window_top>(k, &W::on_close);
-  b.bind<window_top>(k, &W::on_quit);
-  b.bind<window_top>(k, &W::on_show);
-  b.bind<window_top>(k, &W::on_set_cursor);
-  b.bind<window_top>(k, &W::on_help);
-  b.bind<window_top>(k, &W::on_timer);
-  b.bind<window_top>(k, &W::on_horiz_scroll);
-  b.bind<window_top>(k, &W::on_vert_scroll);
-  b.bind<window_top>(k, &W::on_enter_idle);
-  b.bind<window_top>(k, &W::on_sizing);
-  b.bind<window_top>(k, &W::on_moving);
-  b.bind<window_top>(k, &W::on_paint);
-  b.bind<window_top>(k, &W::on_erase_bg);
-  b.bind<window_top>(k, &W::on_key_press);
-  b.bind<window_top>(k, &W::on_char_);
-  b.bind<window_top>(k, &W::on_set_focus);
-  b.bind<window_top>(k, &W::on_kill_focus);
-  b.bind<window_top>(k, &W::on_mouse_move);
-  b.bind<window_top>(k, &W::on_mouse_click);
-  b.bind<window_top>(k, &W::on_mouse_double_click);
-  b.bind<window_top>(k, &W::on_menu);
+  b.bind<window_top, &W::on_move>(k);
+  b.bind<window_top, &W::on_size>(k);
+  b.bind<window_top, &W::on_activate>(k);
+  b.bind<window_top, &W::on_enable>(k);
+  b.bind<window_top, &W::on_set_redraw>(k);
+  b.bind<window_top, &W::on_close>(k);
+  b.bind<window_top, &W::on_quit>(k);
+  b.bind<window_top, &W::on_show>(k);
+  b.bind<window_top, &W::on_set_cursor>(k);
+  b.bind<window_top, &W::on_help>(k);
+  b.bind<window_top, &W::on_timer>(k);
+  b.bind<window_top, &W::on_horiz_scroll>(k);
+  b.bind<window_top, &W::on_vert_scroll>(k);
+  b.bind<window_top, &W::on_enter_idle>(k);
+  b.bind<window_top, &W::on_sizing>(k);
+  b.bind<window_top, &W::on_moving>(k);
+  b.bind<window_top, &W::on_paint>(k);
+  b.bind<window_top, &W::on_erase_bg>(k);
+  b.bind<window_top, &W::on_key_press>(k);
+  b.bind<window_top, &W::on_char_>(k);
+  b.bind<window_top, &W::on_set_focus>(k);
+  b.bind<window_top, &W::on_kill_focus>(k);
+  b.bind<window_top, &W::on_mouse_move>(k);
+  b.bind<window_top, &W::on_mouse_click>(k);
+  b.bind<window_top, &W::on_mouse_double_click>(k);
+  b.bind<window_top, &W::on_menu>(k);
 }
 
 }  // namespace detail

@@ -18,8 +18,8 @@ namespace orvo_test {
 struct interface_event {
   std::string name;
   std::type_index event;
-  std::type_index binding;  // call_event_handler<C, E>: runs E's list in a C
-  std::type_index adder;    // add_default_event_handler<H, E>: appends H::on_<event>
+  orvo::detail::call_event_handler_fn binding;      // call_event_handler<C, E>: runs E's list in a C
+  orvo::detail::add_default_event_handler_fn adder;  // add_default_event_handler<H, E, &H::on_<event>>
   int position;             // E's list in H
 };
 
@@ -31,10 +31,10 @@ struct interface_events {
   std::vector<interface_event> events;
 };
 
-template <class C, class H, class E>
+template <class C, class H, class E, void (H::*F)(const E&)>
 interface_event event_of(const char* name) {
-  return interface_event{name, typeid(E), typeid(orvo::detail::call_event_handler<C, E>),
-                         typeid(orvo::detail::add_default_event_handler<H, E>), E::list_position};
+  return interface_event{name, typeid(E), &orvo::detail::call_event_handler<C, E>,
+                         &orvo::detail::add_default_event_handler<H, E, F>, E::list_position};
 }
 
 template <class C, class H>
@@ -44,7 +44,7 @@ interface_events interface_of(const char* name, std::vector<interface_event> eve
   return interface_events{name, typeid(C), object.lists.size(), first, std::move(events)};
 }
 
-#define ORVO_TEST_EVENT(C, H, event) event_of<C, H, H::ev::event>(#event)
+#define ORVO_TEST_EVENT(C, H, event) event_of<C, H, H::ev::event, &H::on_##event>(#event)
 
 inline const std::vector<interface_events>& library_interfaces() {
   using namespace orvo;

@@ -178,7 +178,7 @@ const kind_entry* registered_kind(std::type_index kind) {
 // What a kind's table holds: key -> type of the event its factory makes.
 using made_events = std::map<std::int32_t, std::type_index>;
 
-made_events made_by(const std::map<std::int32_t, std::shared_ptr<detail::create_event_base>>& table) {
+made_events made_by(const std::map<std::int32_t, const detail::create_event_base*>& table) {
   made_events result;
   for (const auto& e : table) {
     const std::shared_ptr<ev::base> made = e.second->create();
@@ -263,10 +263,10 @@ TEST(orvo_event_tables, bindings_and_default_handlers_follow_the_interfaces_list
     ASSERT_EQ(k->default_handlers.size(), i.events.size()) << i.name;
     for (std::size_t n = 0; n < i.events.size(); ++n) {
       const orvo_test::interface_event& e = i.events[n];
-      EXPECT_EQ(std::type_index(typeid(*k->default_handlers[n])), e.adder) << i.name << "::" << e.name;
+      EXPECT_EQ(k->default_handlers[n], e.adder) << i.name << "::" << e.name;
       auto binding = registry.handler_bindings.find(e.event);
       ASSERT_NE(binding, registry.handler_bindings.end()) << i.name << "::" << e.name;
-      EXPECT_EQ(std::type_index(typeid(*binding->second)), e.binding) << i.name << "::" << e.name;
+      EXPECT_EQ(binding->second, e.binding) << i.name << "::" << e.name;
       ++bound;
     }
   }
