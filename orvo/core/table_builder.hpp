@@ -9,6 +9,7 @@
 // passed what the COFF assembler can address, and every program linked all of it.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <map>
 #include <type_traits>
@@ -31,13 +32,15 @@ struct table_builder {
     return kinds[&window_id::kind_of<C>];
   }
 
+  // The templates only pick the functions of the event type; the entries are made by the
+  // functions below them (table_builder.cpp), one copy for all event types.
   template <class E>
   static void messages(kind_entry& k, std::initializer_list<int> ids) {
-    for (int id : ids) k.message_events[id] = &create_event_of<E>;
+    add_events(k.message_events, &create_event_of<E>, ids);
   }
   template <class E>
   static void notifications(kind_entry& k, std::initializer_list<int> codes) {
-    for (int code : codes) k.notification_events[code] = &create_event_of<E>;
+    add_events(k.notification_events, &create_event_of<E>, codes);
   }
 
   // The binding of E (its list lives in the C object) and the default handler F, the
@@ -50,9 +53,13 @@ struct table_builder {
  private:
   template <class C, class H, class E, void (H::*F)(const E&)>
   void bind_with(kind_entry& k, void (H::*)(const E&), std::integral_constant<void (H::*)(const E&), F>) {
-    bindings.emplace(std::type_index(typeid(E)), &call_event_handler<C, E>);
-    k.default_handlers.push_back(&add_default_event_handler<H, E, F>);
+    add_binding(k, typeid(E), &call_event_handler<C, E>, &add_default_event_handler<H, E, F>);
   }
+
+  static void add_events(std::map<std::int32_t, const create_event_base*>& table, const create_event_base* create,
+                         std::initializer_list<int> keys);
+  void add_binding(kind_entry& k, const std::type_info& event, call_event_handler_fn call,
+                   add_default_event_handler_fn add_default);
 };
 
 // The window kind's part of the tables (window_event_tables.cpp).
