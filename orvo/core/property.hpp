@@ -1,7 +1,6 @@
-// Properties: members made of a getter and/or a setter function object, bound when the
-// owning object is constructed to member functions of its `impl`. Reading calls the getter,
-// assigning calls the setter. Calling a side that was never bound throws
-// std::bad_function_call.
+// Properties: members made of a getter and/or a setter, bound when the owning object is
+// constructed to member functions of its `impl`. Reading calls the getter, assigning calls
+// the setter. Calling a side that was never bound throws std::bad_function_call.
 //
 //   read_only<T>            p.get(), T v = p
 //   write_only<T>           p.set(v), p = v
@@ -14,17 +13,84 @@
 //   bind_property(text, impl, &impl::get_text, &impl::set_text);
 //   bind_getter(id, impl, &impl::get_id);
 //   bind_setter(redraw, impl, &impl::set_redraw);
-// The function objects hold the plain impl pointer: the owner keeps the impl alive.
+// A side holds the plain impl pointer and the member function: the owner keeps the impl alive.
+// A side may also be a plain function (p.getter = &function).
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <utility>
 
 namespace orvo {
+namespace detail {
+
+// One side of a property: a member function of an object, or a plain function, called as
+// R(A...). Not a std::function: a window object holds dozens of sides, and a std::function of
+// an object and a member function allocates its copy, and brings a class of its own into the
+// program for every property type (its manager, invoker and type information); this is two
+// pointers, the member function's bytes and one small function per member function type.
+template <class Signature>
+class property_side;
+
+template <class R, class... A>
+class property_side<R(A...)> {
+ public:
+  property_side() = default;
+  property_side(R (*function)(A...)) { *this = function; }
+  property_side& operator=(R (*function)(A...)) {
+    object_ = nullptr;
+    call_ = nullptr;
+    if (function != nullptr) {
+      std::memcpy(member_, &function, sizeof function);
+      call_ = &call_function;
+    }
+    return *this;
+  }
+
+  template <class Impl, class Member>
+  void bind(Impl* object, Member member) {
+    static_assert(sizeof(Member) <= sizeof(member_), "a member function pointer larger than expected");
+    object_ = const_cast<void*>(static_cast<const void*>(object));
+    std::memcpy(member_, &member, sizeof member);
+    call_ = &call_member<Impl, Member>;
+  }
+
+  explicit operator bool() const { return call_ != nullptr; }
+
+  R operator()(A... args) const {
+    if (call_ == nullptr) throw std::bad_function_call();
+    return call_(*this, std::forward<A>(args)...);
+  }
+
+ private:
+  template <class Impl, class Member>
+  static R call_member(const property_side& side, A... args) {
+    Member member;
+    std::memcpy(&member, side.member_, sizeof member);
+    return (static_cast<Impl*>(side.object_)->*member)(std::forward<A>(args)...);
+  }
+  static R call_function(const property_side& side, A... args) {
+    R (*function)(A...);
+    std::memcpy(&function, side.member_, sizeof function);
+    return function(std::forward<A>(args)...);
+  }
+
+  void* object_ = nullptr;
+  // A member function pointer is two words in the Itanium ABI (MinGW's), up to four in the
+  // Microsoft ABI (of a class whose inheritance is unknown); a larger one does not compile.
+#if defined(_MSC_VER)
+  alignas(void*) unsigned char member_[4 * sizeof(void*)] = {};
+#else
+  alignas(void*) unsigned char member_[2 * sizeof(void*)] = {};
+#endif
+  R (*call_)(const property_side&, A...) = nullptr;
+};
+
+}  // namespace detail
 
 template <class T>
 struct read_only {
-  std::function<T()> getter;
+  detail::property_side<T()> getter;
 
   read_only() = default;
   read_only(const read_only&) = delete;
@@ -36,7 +102,7 @@ struct read_only {
 
 template <class T>
 struct write_only {
-  std::function<void(const T&)> setter;
+  detail::property_side<void(const T&)> setter;
 
   write_only() = default;
   write_only(const write_only&) = delete;
@@ -52,8 +118,8 @@ struct write_only {
 
 template <class T>
 struct read_write {
-  std::function<T()> getter;
-  std::function<void(const T&)> setter;
+  detail::property_side<T()> getter;
+  detail::property_side<void(const T&)> setter;
 
   read_write() = default;
   read_write(const read_write&) = delete;
@@ -97,8 +163,8 @@ class indexed_element {
 
 template <class K, class T>
 struct indexed {
-  std::function<T(K)> getter;
-  std::function<void(K, const T&)> setter;
+  detail::property_side<T(K)> getter;
+  detail::property_side<void(K, const T&)> setter;
 
   indexed() = default;
   indexed(const indexed&) = delete;
@@ -111,7 +177,7 @@ struct indexed {
 
 template <class K, class T>
 struct indexed_read_only {
-  std::function<T(K)> getter;
+  detail::property_side<T(K)> getter;
 
   indexed_read_only() = default;
   indexed_read_only(const indexed_read_only&) = delete;
@@ -123,7 +189,7 @@ struct indexed_read_only {
 
 template <class K, class T>
 struct indexed_write_only {
-  std::function<void(K, const T&)> setter;
+  detail::property_side<void(K, const T&)> setter;
 
   indexed_write_only() = default;
   indexed_write_only(const indexed_write_only&) = delete;
@@ -146,19 +212,19 @@ struct indexed_write_only {
 
 template <class T, class Impl, class Getter>
 void bind_getter(read_only<T>& p, Impl* impl, Getter getter) {
-  p.getter = [impl, getter]() -> T { return (impl->*getter)(); };
+  p.getter.bind(impl, getter);
 }
 template <class T, class Impl, class Getter>
 void bind_getter(read_write<T>& p, Impl* impl, Getter getter) {
-  p.getter = [impl, getter]() -> T { return (impl->*getter)(); };
+  p.getter.bind(impl, getter);
 }
 template <class T, class Impl, class Setter>
 void bind_setter(write_only<T>& p, Impl* impl, Setter setter) {
-  p.setter = [impl, setter](const T& value) { (impl->*setter)(value); };
+  p.setter.bind(impl, setter);
 }
 template <class T, class Impl, class Setter>
 void bind_setter(read_write<T>& p, Impl* impl, Setter setter) {
-  p.setter = [impl, setter](const T& value) { (impl->*setter)(value); };
+  p.setter.bind(impl, setter);
 }
 template <class T, class Impl, class Getter, class Setter>
 void bind_property(read_write<T>& p, Impl* impl, Getter getter, Setter setter) {
@@ -168,19 +234,19 @@ void bind_property(read_write<T>& p, Impl* impl, Getter getter, Setter setter) {
 
 template <class K, class T, class Impl, class Getter>
 void bind_getter(indexed<K, T>& p, Impl* impl, Getter getter) {
-  p.getter = [impl, getter](K key) -> T { return (impl->*getter)(key); };
+  p.getter.bind(impl, getter);
 }
 template <class K, class T, class Impl, class Getter>
 void bind_getter(indexed_read_only<K, T>& p, Impl* impl, Getter getter) {
-  p.getter = [impl, getter](K key) -> T { return (impl->*getter)(key); };
+  p.getter.bind(impl, getter);
 }
 template <class K, class T, class Impl, class Setter>
 void bind_setter(indexed<K, T>& p, Impl* impl, Setter setter) {
-  p.setter = [impl, setter](K key, const T& value) { (impl->*setter)(key, value); };
+  p.setter.bind(impl, setter);
 }
 template <class K, class T, class Impl, class Setter>
 void bind_setter(indexed_write_only<K, T>& p, Impl* impl, Setter setter) {
-  p.setter = [impl, setter](K key, const T& value) { (impl->*setter)(key, value); };
+  p.setter.bind(impl, setter);
 }
 template <class K, class T, class Impl, class Getter, class Setter>
 void bind_property(indexed<K, T>& p, Impl* impl, Getter getter, Setter setter) {
