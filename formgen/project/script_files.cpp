@@ -450,16 +450,19 @@ class evaluator {
             }
         }
     }
+    // Sums, differences, products and negations wrap around as the compiler's 64-bit
+    // arithmetic does: done on the unsigned type, where an overflow is defined.
+    static long long wrap(unsigned long long bits) { return static_cast<long long>(bits); }
     bool additive(long long& value) {
         if (!multiplicative(value)) return false;
         long long right = 0;
         for (;;) {
             if (take("+")) {
                 if (!multiplicative(right)) return false;
-                value += right;
+                value = wrap(static_cast<unsigned long long>(value) + static_cast<unsigned long long>(right));
             } else if (take("-")) {
                 if (!multiplicative(right)) return false;
-                value -= right;
+                value = wrap(static_cast<unsigned long long>(value) - static_cast<unsigned long long>(right));
             } else {
                 return true;
             }
@@ -470,7 +473,7 @@ class evaluator {
         long long right = 0;
         while (take("*")) {
             if (!unary(right)) return false;
-            value *= right;
+            value = wrap(static_cast<unsigned long long>(value) * static_cast<unsigned long long>(right));
         }
         return true;
     }
@@ -479,7 +482,7 @@ class evaluator {
         if (!nested.entered()) return false;
         if (take("-")) {
             if (!unary(value)) return false;
-            value = -value;
+            value = wrap(0 - static_cast<unsigned long long>(value));
             return true;
         }
         if (take("+")) return unary(value);

@@ -98,6 +98,12 @@ TEST(integer_value, evaluates_literals_names_and_simple_expressions) {
         {"IDC_PAREN", true, -1},    {"IDC_NEXT", true, 1001},      {"IDC_ALIAS", true, -1},
         {"IDC_SHIFT", true, 19},    {"IDC_SUFFIX", true, 10},      {"IDC_IN_SCRIPT", true, 2000},
         {"017", true, 15},          {"~0", true, -1},
+        // Past the 64-bit range a sum, a product and a negation wrap around (a fuzzed script's
+        // product overflowed, which C++ leaves undefined).
+        {"9223372036854775807 + 1", true, -9223372036854775807LL - 1},
+        {"-9223372036854775807 - 2", true, 9223372036854775807LL},
+        {"0x4000000000000001 * 4", true, 4},
+        {"-(-9223372036854775807 - 1)", true, -9223372036854775807LL - 1},
         {"IDC_LOOP", false, 0},     {"IDC_CAST", false, 0},        {"IDC_TEXT", false, 0},
         {"IDC_UNKNOWN", false, 0},  {"1 || 2", false, 0},          {"08", false, 0},
         {"", false, 0},
