@@ -95,14 +95,22 @@ expect_eq() {
 expect_soon() {
   local what=$1 expected=$2
   shift 2
-  local deadline=$(( $(date +%s%N) + 10 * E2E_SCALE * 1000000000 )) actual
+  local deadline=$(( $(date +%s%N) + 10 * E2E_SCALE * 1000000000 )) actual status
   while :; do
-    actual=$("$@")
-    [ "$actual" == "$expected" ] && break
+    # A command that fails (a probe Wine could not start, a window not there yet) is tried
+    # again until the deadline; under set -e its status would end the test without a word.
+    status=0
+    actual=$("$@") || status=$?
+    [ "$status" -eq 0 ] && [ "$actual" == "$expected" ] && break
     [ "$(date +%s%N)" -lt "$deadline" ] || break
     sleep 0.05
   done
-  expect_eq "$what" "$expected" "$actual"
+  if [ "$status" -ne 0 ]; then
+    fail "$what: '$*' still ended with status $status"
+    printf '  expected: %s\n  output:   %s\n' "$(printf '%q' "$expected")" "$(printf '%q' "$actual")" >&2
+  else
+    expect_eq "$what" "$expected" "$actual"
+  fi
 }
 
 # Stops the test at once (a precondition failed and later checks would only repeat it).
