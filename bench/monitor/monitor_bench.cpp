@@ -282,14 +282,20 @@ summary summarise(std::vector<double> values) {
 
 std::string template_folder() { return std::string(PROJECT_OUTPUT_DIR_TEXT) + "/orvo_templates"; }
 
-// regenerate_project alone, every run on a changed script so that every form file is written.
-summary generation_time(const bench_project& project, int runs) {
+// The monitor slot regenerate_project is given for the bench project, as the monitor fills it.
+formgen::monitor_slot slot_of(const bench_project& project) {
     formgen::monitor_slot slot;
     slot.project_file = project.project_file;
     slot.project_folder = project.folder;
     slot.resource_script = project.script;
     slot.template_folder = template_folder();
     slot.active = true;
+    return slot;
+}
+
+// regenerate_project alone, every run on a changed script so that every form file is written.
+summary generation_time(const bench_project& project, int runs) {
+    formgen::monitor_slot slot = slot_of(project);
     std::vector<double> times;
     for (int run = 0; run < runs; ++run) {
         write_file(project.script, with_button_in_every_dialog(project.original_script, "IDC_GEN_" + std::to_string(run)));
@@ -310,12 +316,7 @@ void generation_phases(const bench_project& project, int runs) {
                            "whole regenerate_project"};
     constexpr int steps = 7;
     std::vector<std::vector<double>> times(steps);
-    formgen::monitor_slot slot;
-    slot.project_file = project.project_file;
-    slot.project_folder = project.folder;
-    slot.resource_script = project.script;
-    slot.template_folder = template_folder();
-    slot.active = true;
+    formgen::monitor_slot slot = slot_of(project);
     for (int run = 0; run < runs; ++run) {
         for (int whole = 0; whole < 2; ++whole) {
             write_file(project.script, with_button_in_every_dialog(project.original_script,
