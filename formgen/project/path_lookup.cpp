@@ -17,7 +17,10 @@ std::string join(const std::string& folder, const std::string& name) {
 }  // namespace
 
 std::string find_ignoring_case(const std::string& path) {
-    if (path.empty()) return std::string();
+    // No file has a NUL in its name, yet the system's calls end the name at it: an include line
+    // "a.h<NUL>b.h" would find a.h, and a header naming itself so would be read again without
+    // end under ever longer names.
+    if (path.empty() || path.find('\0') != std::string::npos) return std::string();
     // A network share or a device ("//server/share/...", "//./pipe/..."): taken as it is.
     if (path.compare(0, 2, "//") == 0) return fs::exists(path) ? path : std::string();
     // Where the names as stored cannot be had (Wine's view of a prefix's own drive folder

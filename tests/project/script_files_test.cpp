@@ -261,6 +261,27 @@ TEST(relative_path, from_the_form_folder_to_a_header) {
     EXPECT_EQ(resolve_path("/p", "/abs/x.h"), "/abs/x.h");
 }
 
+TEST(load_script, takes_a_name_with_a_nul_byte_for_a_missing_file) {
+    using namespace std::string_literals;
+    test_support::scratch_folder folder("script_files_nul");
+    // The system's calls would end each name at its NUL and find the file before it.
+    const std::string main = folder.write(
+        "app.rc", "#include \"resource.h\"\n#include \"res/app.rc2\0x.rc2\"\n"s + dialog("IDD_MAIN", "IDC_A"));
+    folder.write("resource.h", "#define IDC_A 1000\n#include \"resource.h\0/again.h\"\n"s);
+    folder.write("res/app.rc2", dialog("IDD_EXTRA", "IDC_A"));
+    loaded_script script;
+    ASSERT_TRUE(load_script(main, script));
+    EXPECT_EQ(dialogs_of(script), (std::vector<std::string>{"IDD_MAIN:1"}));
+    EXPECT_EQ(script.files, (std::vector<std::string>{folder.path() + "/resource.h"}));
+    EXPECT_EQ(script.nesting_error, "");
+    std::vector<std::string> unresolved;
+    for (const unresolved_include& include : script.unresolved)
+        unresolved.push_back(include.file.substr(folder.path().size() + 1) + ":" + std::to_string(include.line) + ":" +
+                             include.name);
+    EXPECT_EQ(unresolved, (std::vector<std::string>{"resource.h:2:resource.h\0/again.h"s,
+                                                    "app.rc:2:res/app.rc2\0x.rc2"s}));
+}
+
 }  // namespace
 }  // namespace formgen
 
