@@ -12,11 +12,8 @@
 #include "formgen/file_system/text_encoding.hpp"
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstring>
-#include <exception>
 #include <memory>
-#include <mutex>
 #include <thread>
 
 #ifdef __linux__
@@ -31,14 +28,6 @@
 
 namespace formgen::cli {
 namespace {
-
-// How many threads besides the dump's own make its lines. Under Wine a thread's start and
-// every wait are round trips to the Wine server: none there.
-#ifdef _WIN32
-constexpr std::size_t helper_threads = 0;
-#else
-constexpr std::size_t helper_threads = 1;
-#endif
 
 #ifdef __linux__
 // A script file mapped into memory, read in place: no copy of its bytes, and no fresh pages to
@@ -211,151 +200,123 @@ private:
     std::size_t used_ = 0;
 };
 
-// The dump's lines of dialogs: the names the generator gives each dialog's controls (empty for
-// a statement without member), named straight from the reader's views into one list reused
-// for every dialog, and each line written in one piece.
+// The output buffer's room for one line, or, for a line longer than the buffer's spare end,
+// a text of its own that goes to the buffer as a whole.
+class output_room {
+public:
+    explicit output_room(buffered_output& lines) : lines_(lines) {}
+    char* room(std::size_t size) {
+        long_line_ = size > buffered_output::spare;
+        if (!long_line_) return lines_.room();
+        long_.clear();
+        return long_.room(size);
+    }
+    void commit(const char* end) {
+        if (!long_line_) {
+            lines_.commit(end);
+            return;
+        }
+        long_.commit(end);
+        lines_.text(long_.text());
+    }
+
+private:
+    buffered_output& lines_;
+    growing_text long_;
+    bool long_line_ = false;
+};
+
+// The dump's lines of dialogs, each written in one piece from the generator's names
+// (dialog_naming) and the reader's views. What a line holds but its identifier and member
+// is made once and copied: the start of the line as far as the identifier once per dialog,
+// and per kind what stands between the identifier and the member (or, for a statement
+// without member, the rest of the line).
 class dialog_lines {
 public:
-    explicit dialog_lines(const script_dialogs& script) : classes_(script.kind_count(), nullptr) {}
+    explicit dialog_lines(const script_dialogs& script)
+        : naming_(script), with_member_(script.kind_count()), without_member_(script.kind_count()) {}
 
-    void write(const script_dialog& dialog, growing_text& text) {
-        name_dialog_controls(dialog, controls_, classes_);
+    // `text` gives room for a line (room(size)) and takes its end (commit(end)).
+    template <class Text>
+    void write(const script_dialog& dialog, Text& text) {
+        const std::vector<statement_names>& names = naming_.name(dialog);
         // The start of each line of the dialog, as far as its identifier.
         start_.assign(R"({"dialog": )");
         start_.resize(start_.size() + json_string_bound(dialog.name()));
         start_.resize(static_cast<std::size_t>(put_json_string(&start_[11], dialog.name()) - start_.data()));
         start_.append(R"(, "identifier": )");
-        std::size_t i = 0;
-        for (const dialog_statement statement : dialog) {
-            const control_entry& control = controls_[i++];
-            constexpr std::size_t literals = 64;   // the keys after the identifier, and "}\n"
-            const std::size_t bound = start_.size() + literals + json_string_bound(statement.identifier) +
-                                      json_string_bound(statement.kind) + json_string_bound(control.control_class) +
-                                      json_string_bound(control.member) + json_string_bound(control.id_expression);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const statement_names& named = names[i];
+            const dialog_statement statement = dialog[i];
+            const std::uint32_t kind = dialog.kind_number(i);
+            const bool has_member = !named.member.empty();
+            const std::string& middle = has_member ? with_member(kind, statement.kind, named.control_class)
+                                                   : without_member(kind, statement.kind);
+            constexpr std::size_t literals = 24;   // ", "id_expression": ", the quotes and "}\n"
+            const std::size_t bound = start_.size() + json_string_bound(statement.identifier) + middle.size() +
+                                      literals + named.member.size() + json_string_bound(named.id_expression);
             char* at = text.room(bound);
             at = put_text(at, start_);
+            char* const identifier = at;
             at = put_json_string(at, statement.identifier);
-            at = put_text(at, R"(, "kind": )");
-            at = put_json_string(at, statement.kind);
-            at = put_text(at, R"(, "class": )");
-            at = put_json_string(at, control.control_class);
-            at = put_text(at, R"(, "member": )");
-            at = put_json_string(at, control.member);
-            at = put_text(at, R"(, "id_expression": )");
-            at = put_json_string(at, control.id_expression);
-            at = put_text(at, "}\n");
+            const std::size_t identifier_size = static_cast<std::size_t>(at - identifier);
+            at = put_text(at, middle);
+            if (has_member) {
+                // A member is letters, digits and underscores: nothing in it is escaped.
+                at = put_text(at, named.member);
+                at = put_text(at, R"(", "id_expression": )");
+                // Mostly the identifier itself, written just before.
+                if (named.id_expression.data() == statement.identifier.data() &&
+                    named.id_expression.size() == statement.identifier.size()) {
+                    std::memcpy(at, identifier, identifier_size);
+                    at += identifier_size;
+                } else {
+                    at = put_json_string(at, named.id_expression);
+                }
+                at = put_text(at, "}\n");
+            }
             text.commit(at);
         }
     }
 
 private:
-    std::vector<control_entry> controls_;
-    std::vector<const char*> classes_;   // per kind number
+    // , "kind": KIND, "class": CLASS, "member": "   (the member and the rest follow)
+    const std::string& with_member(std::uint32_t number, std::string_view kind, const char* control_class) {
+        std::string& made = with_member_[number];
+        if (made.empty()) {
+            made = R"(, "kind": )";
+            append_json_string(made, std::string(kind));
+            made += R"(, "class": )";
+            append_json_string(made, control_class);
+            made += R"(, "member": ")";
+        }
+        return made;
+    }
+    // , "kind": KIND, "class": "", "member": "", "id_expression": ""}
+    const std::string& without_member(std::uint32_t number, std::string_view kind) {
+        std::string& made = without_member_[number];
+        if (made.empty()) {
+            made = R"(, "kind": )";
+            append_json_string(made, std::string(kind));
+            made += R"(, "class": "", "member": "", "id_expression": ""})";
+            made += '\n';
+        }
+        return made;
+    }
+
+    dialog_naming naming_;
+    std::vector<std::string> with_member_;      // per kind number; empty until made
+    std::vector<std::string> without_member_;   // per kind number; empty until made
     std::string start_;
 };
 
-// The dialogs in runs of about this many statements: a run's lines are made at once, and the
-// runs are what the threads share.
-constexpr std::size_t statements_per_run = 512;
-
-// Writes the lines of every dialog of the script, in the script's dialog order. With runs
-// enough, `helper_threads` more threads make runs too: of each 1 + helper_threads runs this
-// thread makes and writes the first, and helper h makes run h + 1 into one of its two slots,
-// which this thread writes in turn. A helper is at most two of its runs ahead, so the memory
-// stays that of a few runs' lines.
+// Writes the lines of every dialog of the script, in the script's dialog order, straight
+// into the output buffer. (A second thread that made every other run of lines was slower on
+// a loaded machine: its hand-offs and its own copies cost more than the lines.)
 void write_dialog_lines(const script_dialogs& script, buffered_output& lines) {
-    const std::vector<script_dialog>& dialogs = script.dialogs();
-    std::vector<std::size_t> runs{0};   // the first dialog of each run, then the end
-    std::size_t statements = 0;
-    for (std::size_t d = 0; d < dialogs.size(); ++d) {
-        statements += dialogs[d].size();
-        if (statements >= statements_per_run || d + 1 == dialogs.size()) {
-            runs.push_back(d + 1);
-            statements = 0;
-        }
-    }
-    const std::size_t run_count = runs.size() - 1;
-    const auto write_run = [&](std::size_t run, dialog_lines& writer, growing_text& text) {
-        text.clear();
-        for (std::size_t d = runs[run]; d < runs[run + 1]; ++d) writer.write(dialogs[d], text);
-    };
-    dialog_lines own(script);
-    growing_text own_text;
-    const std::size_t helpers = std::min(helper_threads, run_count / 2);
-    if (helpers == 0) {
-        for (std::size_t run = 0; run < run_count; ++run) {
-            write_run(run, own, own_text);
-            lines.text(own_text.text());
-        }
-        return;
-    }
-
-    const std::size_t threads = helpers + 1;
-    struct slot {
-        growing_text text;
-        bool ready = false;
-    };
-    // Run r of helper h (r % threads == h + 1) goes into its slot (r / threads) % 2.
-    std::vector<slot> slots(2 * helpers);
-    const auto slot_of = [&](std::size_t run) -> slot& { return slots[2 * (run % threads - 1) + (run / threads) % 2]; };
-    std::mutex lock;
-    std::condition_variable changed;
-    bool stop = false;
-    std::exception_ptr failure;
-    const auto help = [&](std::size_t helper) {
-        try {
-            dialog_lines writer(script);
-            for (std::size_t run = helper + 1; run < run_count; run += threads) {
-                slot& mine = slot_of(run);
-                {
-                    std::unique_lock<std::mutex> held(lock);
-                    changed.wait(held, [&] { return stop || !mine.ready; });
-                    if (stop) return;
-                }
-                write_run(run, writer, mine.text);
-                const std::lock_guard<std::mutex> held(lock);
-                mine.ready = true;
-                changed.notify_all();
-            }
-        } catch (...) {
-            const std::lock_guard<std::mutex> held(lock);
-            if (!failure) failure = std::current_exception();
-            changed.notify_all();
-        }
-    };
-    // Stops and joins the helpers however this thread leaves.
-    struct joiner {
-        std::vector<std::thread> threads;
-        std::mutex& lock;
-        std::condition_variable& changed;
-        bool& stop;
-        ~joiner() {
-            {
-                const std::lock_guard<std::mutex> held(lock);
-                stop = true;
-                changed.notify_all();
-            }
-            for (std::thread& thread : threads) thread.join();
-        }
-    } started{{}, lock, changed, stop};
-    for (std::size_t h = 0; h < helpers; ++h) started.threads.emplace_back(help, h);
-    for (std::size_t run = 0; run < run_count; ++run) {
-        if (run % threads == 0) {
-            write_run(run, own, own_text);
-            lines.text(own_text.text());
-            continue;
-        }
-        slot& theirs = slot_of(run);
-        {
-            std::unique_lock<std::mutex> held(lock);
-            changed.wait(held, [&] { return theirs.ready || failure; });
-            if (!theirs.ready) std::rethrow_exception(failure);
-        }
-        lines.text(theirs.text.text());
-        const std::lock_guard<std::mutex> held(lock);
-        theirs.ready = false;
-        changed.notify_all();
-    }
+    dialog_lines writer(script);
+    output_room room(lines);
+    for (const script_dialog& dialog : script.dialogs()) writer.write(dialog, room);
 }
 
 // Why a file could not be read, as far as the file system tells.

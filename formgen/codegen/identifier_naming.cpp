@@ -5,8 +5,10 @@
 #include "formgen/codegen/name_table.hpp"
 #include "formgen/rc_script/char_classes.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -88,14 +90,19 @@ const id_value* platform_id(std::string_view identifier) {
 
 // The names declared in a form class: the class's own, and each member's with its tag type
 // (member + "_"). Held as views with a flag for the tag's "_", in an open-addressing table
-// sized once for all the dialog's names.
+// at most half full. One table serves one dialog after another: start() empties it by
+// counting up a generation instead of clearing its slots.
 class declared_names {
  public:
-    // Room for `members` members (or the class's name) at most half full.
-    explicit declared_names(std::size_t members) {
+    // Empty, with room for `members` members (or the class's name).
+    void start(std::size_t members) {
         std::size_t size = 16;
         while (size < members * 4) size *= 2;
-        slots_.resize(size);
+        if (size > slots_.size() || ++generation_ == 0) {
+            slots_.assign(std::max(size, slots_.size()), slot{});
+            generation_ = 1;
+        }
+        // Slots past the first `size` hold only older generations' names.
         mask_ = size - 1;
     }
 
@@ -116,8 +123,8 @@ class declared_names {
     struct slot {
         std::string_view base;
         std::uint64_t hash = 0;
-        bool tag = false;   // the name is base + "_"
-        bool used = false;
+        std::uint32_t generation = 0;   // in use when it is the table's
+        bool tag = false;               // the name is base + "_"
     };
 
     // Whether a + (a_tag ? "_" : "") equals b + (b_tag ? "_" : "").
@@ -128,23 +135,24 @@ class declared_names {
         return a.back() == '_' && a.compare(0, b.size(), b) == 0;
     }
 
+    bool used(const slot& s) const { return s.generation == generation_; }
     std::size_t find(std::string_view base, bool tag, std::uint64_t hash) const {
         std::size_t i = static_cast<std::size_t>(hash) & mask_;
-        while (slots_[i].used &&
-               !(slots_[i].hash == hash && same(slots_[i].base, slots_[i].tag, base, tag)))
+        while (used(slots_[i]) && !(slots_[i].hash == hash && same(slots_[i].base, slots_[i].tag, base, tag)))
             i = (i + 1) & mask_;
         return i;
     }
     bool contains(std::string_view base, bool tag, std::uint64_t hash) const {
-        return slots_[find(base, tag, hash)].used;
+        return used(slots_[find(base, tag, hash)]);
     }
     void put(std::string_view base, bool tag, std::uint64_t hash) {
         slot& s = slots_[find(base, tag, hash)];
-        if (!s.used) s = slot{base, hash, tag, true};
+        if (!used(s)) s = slot{base, hash, generation_, tag};
     }
 
     std::vector<slot> slots_;
     std::size_t mask_ = 0;
+    std::uint32_t generation_ = 0;
 };
 
 }  // namespace
@@ -206,21 +214,46 @@ std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>&
 
 namespace {
 
-// Names the `count` statements that `statement(i)` gives as (identifier, kind) views into
-// `entries`, which is resized to `count` and whose strings keep their room. `class_of(i,
-// kind)` is control_class_name(kind) for statement i.
-template <class Statement, class ClassOf>
-void name_statements(std::size_t count, Statement statement, ClassOf class_of, const naming_context& context,
-                     std::vector<control_entry>& entries) {
-    entries.resize(count);
-    for (control_entry& entry : entries) {
-        entry.member.clear();
-        entry.control_class.clear();
-        entry.id_expression.clear();
+// Where name_statements puts the names of statement i: `member(i, name)` keeps a copy of the
+// member's name and gives a view of it that stays valid while the dialog is named, `rest(i,
+// class, id_expression)` the rest of the entry. Statements that get no member are left as
+// reset(count) made them.
+class control_entries {
+ public:
+    explicit control_entries(std::vector<control_entry>& entries) : entries_(entries) {}
+    void reset(std::size_t count) {
+        entries_.resize(count);
+        for (control_entry& entry : entries_) {
+            entry.member.clear();
+            entry.control_class.clear();
+            entry.id_expression.clear();
+        }
     }
-    // Every name declared in the form class so far: members and their tag types. The members
-    // are viewed where they stay, in `entries`, which is not resized here.
-    declared_names taken(count + 1);
+    // The view lies in the entry's string, which stays where it is: the list is not resized
+    // while the dialog is named.
+    std::string_view member(std::size_t i, std::string_view name) {
+        entries_[i].member.assign(name.data(), name.size());
+        return entries_[i].member;
+    }
+    void rest(std::size_t i, const char* control_class, std::string_view id_expression) {
+        entries_[i].control_class = control_class;
+        entries_[i].id_expression.assign(id_expression.data(), id_expression.size());
+    }
+
+ private:
+    std::vector<control_entry>& entries_;
+};
+
+// Names the `count` statements that `statement(i)` gives as (identifier, kind) views into
+// `entries` (as control_entries does). `class_of(i, kind)` is control_class_name(kind) for
+// statement i. `taken` is any table: it is emptied first.
+template <class Statement, class ClassOf, class Entries>
+void name_statements(std::size_t count, Statement statement, ClassOf class_of, const naming_context& context,
+                     Entries& entries, declared_names& taken) {
+    entries.reset(count);
+    // Every name declared in the form class so far: members and their tag types, viewed where
+    // `entries` keeps them.
+    taken.start(count + 1);
     if (!context.form_class.empty()) taken.add(context.form_class, false);
     std::unordered_map<std::string, int> next_suffix;   // per base name: the first suffix not yet tried
     std::string base;
@@ -240,25 +273,24 @@ void name_statements(std::size_t count, Statement statement, ClassOf class_of, c
             base += '_';
             hash = detail::name_hash("_", hash);
         }
-        control_entry& entry = entries[i];
+        std::string_view member;
         if (taken.is_free(base, hash)) {
-            entry.member = base;
+            member = entries.member(i, base);
         } else {
             // Start after the suffixes this base has used already: many statements with one
             // identifier would otherwise try every earlier suffix again (quadratic).
             int& suffix = next_suffix.emplace(base, 2).first->second;
             do name = base + "_" + std::to_string(suffix++);
             while (!taken.is_free(name, hash = detail::name_hash(name)));
-            entry.member = name;
+            member = entries.member(i, name);
         }
-        entry.control_class = control_class;
         if (facts && facts->has_value)
-            entry.id_expression = facts->value;
+            entries.rest(i, control_class, facts->value);
         else if (const id_value* platform = platform_id(identifier))
-            entry.id_expression = platform->expression;
+            entries.rest(i, control_class, platform->expression);
         else
-            entry.id_expression.assign(identifier.data(), identifier.size());
-        taken.add(entry.member, true, hash);
+            entries.rest(i, control_class, identifier);
+        taken.add(member, true, hash);
     }
 }
 
@@ -267,32 +299,69 @@ void name_statements(std::size_t count, Statement statement, ClassOf class_of, c
 std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>& statements,
                                                 const naming_context& context) {
     std::vector<control_entry> entries;
+    control_entries into(entries);
+    declared_names taken;
     name_statements(
         statements.size(),
         [&statements](std::size_t i) {
             return std::pair<std::string_view, std::string_view>(statements[i].name, statements[i].type);
         },
-        [](std::size_t, std::string_view kind) { return control_class_name(kind); }, context, entries);
+        [](std::size_t, std::string_view kind) { return control_class_name(kind); }, context, into, taken);
     return entries;
 }
 
-void name_dialog_controls(const script_dialog& dialog, std::vector<control_entry>& entries,
-                          std::vector<const char*>& classes) {
+// The names of one statement of the dialog being named, kept where `names_` holds them.
+struct dialog_naming::held_names {
+    dialog_naming& owner;
+    void reset(std::size_t count) {
+        owner.names_.assign(count, statement_names{});
+        owner.used_ = 0;
+    }
+    // Into `members_`, which reset() by name() made long enough for every member of the
+    // dialog: it is not moved while the dialog is named.
+    std::string_view member(std::size_t i, std::string_view name) {
+        char* const at = owner.members_.get() + owner.used_;
+        std::memcpy(at, name.data(), name.size());
+        owner.used_ += name.size();
+        owner.names_[i].member = std::string_view(at, name.size());
+        return owner.names_[i].member;
+    }
+    void rest(std::size_t i, const char* control_class, std::string_view id_expression) {
+        owner.names_[i].control_class = control_class;
+        owner.names_[i].id_expression = id_expression;
+    }
+};
+
+class dialog_naming::taken_names : public declared_names {};
+
+dialog_naming::dialog_naming(const script_dialogs& script)
+    : classes_(script.kind_count(), nullptr), taken_(std::make_unique<taken_names>()) {}
+dialog_naming::~dialog_naming() = default;
+
+const std::vector<statement_names>& dialog_naming::name(const script_dialog& dialog) {
     static const naming_context no_context;
+    // A member is the identifier lower-cased, less its prefix, with at most a "_" in front and
+    // "_" and a suffix number behind: room for the longest of each, for every statement.
+    std::size_t room = 0;
+    for (const dialog_statement statement : dialog) room += statement.identifier.size() + 16;
+    if (room > members_size_) {
+        members_size_ = std::max(room, 2 * members_size_);
+        members_.reset(new char[members_size_]);
+    }
+    held_names into{*this};
     name_statements(
         dialog.size(),
         [&dialog](std::size_t i) {
             const dialog_statement statement = dialog[i];
             return std::pair<std::string_view, std::string_view>(statement.identifier, statement.kind);
         },
-        [&dialog, &classes](std::size_t i, std::string_view kind) {
-            const std::uint32_t number = dialog.kind_number(i);
-            if (number >= classes.size()) classes.resize(number + 1, nullptr);
-            const char*& known = classes[number];
+        [&dialog, this](std::size_t i, std::string_view kind) {
+            const char*& known = classes_[dialog.kind_number(i)];
             if (known == nullptr) known = control_class_name(kind);
             return known;
         },
-        no_context, entries);
+        no_context, into, *taken_);
+    return names_;
 }
 
 }  // namespace formgen

@@ -10,7 +10,9 @@
 #include "formgen/rc_script/script_dialogs.hpp"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -66,12 +68,37 @@ std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>&
                                                 const std::string& form_name = {});
 std::vector<control_entry> name_dialog_controls(const std::vector<resource_key>& statements,
                                                 const naming_context& context);
-// The same for a dialog as the reader holds it, with no form class and nothing known of the
-// identifiers, into `entries`: one list reused for every dialog keeps its strings' room.
-// `classes` holds the control class of each kind number of the reader (nullptr until a
-// statement of that kind is named): one list for all the dialogs of one reader, so that each
-// kind text is looked up once.
-void name_dialog_controls(const script_dialog& dialog, std::vector<control_entry>& entries,
-                          std::vector<const char*>& classes);
+// One statement's entry of name_dialog_controls as views: `member` is empty for a statement
+// that gets no member, and then the class is "" and the expression empty as well.
+struct statement_names {
+    std::string_view member;
+    const char* control_class = "";
+    std::string_view id_expression;
+};
+
+// name_dialog_controls for the dialogs of one reader as it holds them, with no form class and
+// nothing known of the identifiers, one dialog after another: the lists and tables of one
+// dialog are reused for the next, and each kind's control class is looked up once.
+class dialog_naming {
+public:
+    explicit dialog_naming(const script_dialogs& script);
+    ~dialog_naming();
+    dialog_naming(const dialog_naming&) = delete;
+    dialog_naming& operator=(const dialog_naming&) = delete;
+
+    // One entry per statement, in statement order, valid until the next call. The views lie in
+    // the reader's text, in this object and in static text.
+    const std::vector<statement_names>& name(const script_dialog& dialog);
+
+private:
+    struct held_names;
+    class taken_names;
+    std::vector<statement_names> names_;
+    std::unique_ptr<char[]> members_;   // the members' names of the dialog being named
+    std::size_t members_size_ = 0;
+    std::size_t used_ = 0;
+    std::vector<const char*> classes_;   // per kind number: nullptr until looked up
+    std::unique_ptr<taken_names> taken_;
+};
 
 }  // namespace formgen

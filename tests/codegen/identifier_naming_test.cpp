@@ -147,5 +147,66 @@ TEST(name_dialog_controls, gives_the_same_names_every_time) {
     EXPECT_EQ(members_of(name_dialog_controls(statements)), first);
 }
 
+// The reader's dialogs named one after another with one dialog_naming, which reuses its
+// tables from dialog to dialog, against name_dialog_controls on each dialog's statements alone:
+// a big dialog of clashing names, then small ones with the same names, so that a name left
+// over from an earlier dialog would show as a wrong suffix.
+TEST(dialog_naming, names_every_dialog_as_name_dialog_controls_does) {
+    std::string script;
+    const auto dialog = [&script](const std::string& name, const std::vector<std::string>& statements) {
+        script += name + " DIALOGEX 0, 0, 10, 10\nBEGIN\n";
+        for (const std::string& statement : statements) script += "    " + statement + "\n";
+        script += "END\n";
+    };
+    std::vector<std::string> big;
+    for (int i = 0; i < 70; ++i) big.push_back("PUSHBUTTON \"b\",IDC_OK,1,1,1,1");
+    big.push_back("PUSHBUTTON \"b\",IDC_OK_5,1,1,1,1");
+    big.push_back("EDITTEXT IDC_OK_,1,1,1,1");
+    dialog("IDD_A_BIG", big);
+    const std::vector<std::string> mixed = {
+        "PUSHBUTTON \"a\",IDC_OK,1,1,1,1",
+        "DEFPUSHBUTTON \"b\",IDOK,1,1,1,1",
+        "PUSHBUTTON \"c\",IDC_OK_2,1,1,1,1",
+        "LTEXT \"d\",IDC_STATIC,1,1,1,1",
+        "LTEXT \"e\",-1,1,1,1,1",
+        "PUSHBUTTON \"f\",1001,1,1,1,1",
+        "PUSHBUTTON \"g\",IDC_DELETE,1,1,1,1",
+        "PUSHBUTTON \"h\",IDCANCEL,1,1,1,1",
+        "PUSHBUTTON \"i\",IDC_,1,1,1,1",
+        "PUSHBUTTON \"j\",ID_FILE_EXIT,1,1,1,1",
+        "CONTROL \"\",IDC_3STATE,\"Button\",BS_AUTOCHECKBOX | WS_TABSTOP,1,1,1,1",
+        "CONTROL \"\",IDC_LIST,\"SysListView32\",LVS_REPORT | WS_BORDER,1,1,1,1",
+        "CONTROL \"\",IDC_ODD,\"NoSuchClass\",0,1,1,1,1",
+        "FROB \"k\",IDC_FROB,1,1,1,1",
+        "COMBOBOX IDC_OK,1,1,1,1",
+    };
+    dialog("IDD_B_MIXED", mixed);
+    dialog("IDD_C_AGAIN", mixed);
+    dialog("IDD_D_EMPTY", {});
+    dialog("IDD_E_SMALL", {"PUSHBUTTON \"a\",IDC_OK,1,1,1,1", "PUSHBUTTON \"a\",IDC_OK,1,1,1,1"});
+
+    const script_dialogs read(script);
+    ASSERT_EQ(read.dialogs().size(), 5u);
+    dialog_naming naming(read);
+    for (const script_dialog& d : read.dialogs()) {
+        std::vector<resource_key> statements;
+        for (const dialog_statement statement : d)
+            statements.push_back({std::string(statement.identifier), std::string(statement.kind)});
+        const std::vector<control_entry> expected = name_dialog_controls(statements);
+        const std::vector<statement_names>& names = naming.name(d);
+        ASSERT_EQ(names.size(), expected.size()) << d.name();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(names[i].member, expected[i].member) << d.name() << " statement " << i;
+            EXPECT_EQ(std::string(names[i].control_class), expected[i].control_class) << d.name() << " statement " << i;
+            EXPECT_EQ(names[i].id_expression, expected[i].id_expression) << d.name() << " statement " << i;
+        }
+    }
+    // The case the table is there for: the suffixes of the big dialog do not carry over.
+    const std::vector<statement_names>& small = naming.name(*read.find("IDD_E_SMALL"));
+    ASSERT_EQ(small.size(), 2u);
+    EXPECT_EQ(small[0].member, "ok");
+    EXPECT_EQ(small[1].member, "ok_2");
+}
+
 }  // namespace
 }  // namespace formgen
