@@ -29,22 +29,37 @@ bool is_identifier(std::string_view text) {
 }
 
 // member_name_for into `name` (its buffer reused), with detail::name_hash(name) in `hash`;
-// false, with `name` empty, for no member.
+// false, with `name` empty, for no member. One pass over the identifier checks it, lower-cases
+// it and hashes the name.
 bool member_name_into(std::string_view identifier, std::string& name, std::uint64_t& hash) {
     name.clear();
-    if (!is_identifier(identifier)) return false;
+    if (identifier.empty() || is_digit(identifier[0])) return false;
     std::size_t start = 0;
     if (identifier.size() > 2 && identifier[0] == 'I' && identifier[1] == 'D') {
         // IDC_LIST1, IDD_ABOUT: drop the four-character prefix; IDOK, ID_FILE_EXIT: drop "ID".
+        // (The prefix is letters and an underscore: what the loop below checks is the rest.)
         start = is_upper(identifier[2]) && identifier.size() > 3 && identifier[3] == '_' ? 4 : 2;
     }
     if (start == identifier.size()) return false;
     const bool underscore = is_digit(identifier[start]);
     name.resize(underscore + identifier.size() - start);
     char* out = &name[0];
-    if (underscore) *out++ = '_';
-    for (std::size_t i = start; i < identifier.size(); ++i) *out++ = chars::lower(identifier[i]);
-    hash = detail::name_hash(name);
+    std::uint64_t h = detail::empty_name_hash;
+    if (underscore) {
+        *out++ = '_';
+        h = detail::name_hash_step(h, '_');
+    }
+    for (std::size_t i = start; i < identifier.size(); ++i) {
+        const char c = identifier[i];
+        if (!is_identifier_char(c)) {
+            name.clear();
+            return false;
+        }
+        const char lower = chars::lower(c);
+        *out++ = lower;
+        h = detail::name_hash_step(h, lower);
+    }
+    hash = h;
     if (is_reserved_name(name, hash)) {
         name += '_';
         hash = detail::name_hash("_", hash);

@@ -10,11 +10,12 @@
 namespace formgen::detail {
 
 // FNV-1a; `hash` continues the hash of a text that `text` follows.
-inline std::uint64_t name_hash(std::string_view text, std::uint64_t hash = 14695981039346656037ull) {
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
+constexpr std::uint64_t empty_name_hash = 14695981039346656037ull;
+inline std::uint64_t name_hash_step(std::uint64_t hash, char c) {
+    return (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+}
+inline std::uint64_t name_hash(std::string_view text, std::uint64_t hash = empty_name_hash) {
+    for (const char c : text) hash = name_hash_step(hash, c);
     return hash;
 }
 

@@ -17,7 +17,9 @@ public:
     enum class commas { are_text, are_blanks };
 
     word_reader(std::string_view line, commas mode)
-        : line_(line), blanks_(mode == commas::are_blanks ? chars::space | chars::comma : chars::space) {}
+        : line_(line),
+          blanks_(mode == commas::are_blanks ? chars::space | chars::comma : chars::space),
+          commas_are_blanks_(mode == commas::are_blanks) {}
 
     // The next word, after skipping blanks; false (and an empty word) at the end of the line.
     bool word(std::string_view& word) {
@@ -51,6 +53,28 @@ public:
     }
     // Skips the rest of the current word (up to the next blank).
     void skip_rest_of_word() {
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        // Eight bytes at a time up to the first that may be a blank: every blank is a byte below
+        // 0x21 or a comma. Of the bytes the test marks, the first (the lowest in the word) is
+        // marked rightly; the loop below decides whether it is a blank.
+        constexpr std::uint64_t ones = 0x0101010101010101ull;
+        constexpr std::uint64_t highs = 0x8080808080808080ull;
+        while (position_ + 8 <= line_.size()) {
+            std::uint64_t eight;
+            std::memcpy(&eight, line_.data() + position_, 8);
+            std::uint64_t marked = (eight - ones * 0x21) & ~eight;
+            if (commas_are_blanks_) {
+                const std::uint64_t commas = eight ^ (ones * ',');
+                marked |= (commas - ones) & ~commas;
+            }
+            marked &= highs;
+            if (marked != 0) {
+                position_ += static_cast<std::size_t>(__builtin_ctzll(marked)) / 8;
+                break;
+            }
+            position_ += 8;
+        }
+#endif
         while (position_ < line_.size() && !is_blank(line_[position_])) ++position_;
     }
 
@@ -71,6 +95,7 @@ private:
     std::string_view line_;
     std::size_t position_ = 0;
     unsigned char blanks_;  // the character classes that separate words
+    bool commas_are_blanks_;
 };
 
 }  // namespace formgen
