@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -226,6 +227,30 @@ TEST(script_dialogs, names_stay_valid_when_the_object_moves_and_dialogs_are_foun
     EXPECT_EQ(moved.find("Z")->name(), "Z");
     EXPECT_EQ(moved.find("B"), nullptr);
     EXPECT_EQ(moved.find(""), nullptr);
+}
+
+// Words of every length from 1 to 20 end at the first blank (a space, a tab, a vertical tab,
+// a form feed or, between operands, a comma) wherever it falls in the line, and only there: a
+// control character that is no blank, and bytes from 0x80 up, are part of the word.
+TEST(parse_resource_text, a_word_ends_at_its_first_blank_whatever_its_length) {
+    const std::string blanks[] = {" ", ",", "\t", "\v", "\f", ", ", "\t,"};
+    const std::string letters = "ABCDEFGHIJKLMNOPQRS\x01\xC3\xA9";
+    std::string script = "IDD_W DIALOG 0, 0, 1, 1\nBEGIN\n";
+    lines expected;
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (const std::string& blank : blanks) {
+            // The identifier's own bytes: letters, with the odd bytes at its end and in its middle.
+            std::string identifier = letters.substr(letters.size() - std::min<std::size_t>(length, 3));
+            identifier.insert(0, letters.substr(0, length - identifier.size()));
+            if (length > 6) identifier[length / 2] = '\x01';
+            script += "  EDITTEXT " + identifier + blank + "7" + blank + "7,1,1\n";
+            script += "  PUSHBUTTON \"" + identifier + "\"," + identifier + blank + "1,1,1,1\n";
+            expected.push_back("IDD_W: " + identifier + " = edittext");
+            expected.push_back("IDD_W: " + identifier + " = pushbutton");
+        }
+    }
+    script += "END\n";
+    EXPECT_EQ(dialogs_of(script), expected);
 }
 
 TEST(parse_resource_text, very_long_lines_and_many_dialogs) {
