@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "orvo/base/critical_section.hpp"
 #include "orvo/base/exception.hpp"
 
 namespace orvo {
@@ -31,8 +32,10 @@ struct window_layout {
 // message of a window the library routes reads them (its size, its minimum size, its end),
 // and the windows of a thread still running while the main thread returns from main get
 // messages after the program's static objects are gone.
-std::mutex& layouts_lock() {
-  static std::mutex* const lock = new std::mutex();
+// The lock is a critical section, as the registries' locks: a std::mutex, which reports a
+// failure to lock with std::system_error, brought that class's code into every program.
+detail::critical_section& layouts_lock() {
+  static auto* const lock = new detail::critical_section();
   return *lock;
 }
 std::map<HWND, window_layout>& layouts() {
@@ -92,7 +95,7 @@ void anchor_to_parent(const wnd<window_top>& child, anchor::type edges) {
   a.width = place.right - place.left;
   a.height = place.bottom - place.top;
   clip_children(parent);
-  std::lock_guard<std::mutex> g(layouts_lock());
+  std::lock_guard<detail::critical_section> g(layouts_lock());
   std::vector<anchored_child>& children = layouts()[parent].children;
   for (anchored_child& existing : children) {
     if (existing.child == handle) {
@@ -105,13 +108,13 @@ void anchor_to_parent(const wnd<window_top>& child, anchor::type edges) {
 
 void set_minimum_size(const wnd<window_top>& window, types::size minimum) {
   const HWND handle = handle_of(window);
-  std::lock_guard<std::mutex> g(layouts_lock());
+  std::lock_guard<detail::critical_section> g(layouts_lock());
   layouts()[handle].minimum = minimum;
 }
 
 types::size minimum_size(const wnd<window_top>& window) {
   const HWND handle = handle_of(window);
-  std::lock_guard<std::mutex> g(layouts_lock());
+  std::lock_guard<detail::critical_section> g(layouts_lock());
   const auto found = layouts().find(handle);
   return found == layouts().end() ? types::size() : found->second.minimum;
 }
@@ -121,7 +124,7 @@ namespace detail {
 void lay_out_children(HWND parent, int width, int height) {
   std::vector<anchored_child> children;
   {
-    std::lock_guard<std::mutex> g(layouts_lock());
+    std::lock_guard<detail::critical_section> g(layouts_lock());
     const auto found = layouts().find(parent);
     if (found != layouts().end()) children = found->second.children;
   }
@@ -172,7 +175,7 @@ void lay_out_children(HWND parent, int width, int height) {
 bool apply_minimum_size(HWND window, MINMAXINFO* limits) {
   types::size minimum;
   {
-    std::lock_guard<std::mutex> g(layouts_lock());
+    std::lock_guard<detail::critical_section> g(layouts_lock());
     const auto found = layouts().find(window);
     if (found == layouts().end()) return false;
     minimum = found->second.minimum;
@@ -184,7 +187,7 @@ bool apply_minimum_size(HWND window, MINMAXINFO* limits) {
 }
 
 void forget_layout(HWND window) {
-  std::lock_guard<std::mutex> g(layouts_lock());
+  std::lock_guard<detail::critical_section> g(layouts_lock());
   layouts().erase(window);
 }
 
