@@ -60,11 +60,34 @@ struct kind_order {
 using call_event_handler_fn = void (*)(window_top* window, const ev::base& event);
 using add_default_event_handler_fn = void (*)(window_top* window);
 
+template <class E>
+ev::base* make_event_in(void* room) {
+  return ::new (room) E();
+}
+
+// The maker of one event type: a plain object (no virtual table, no type information of its
+// own), its size and alignment, and the function that makes the event in given memory. Events
+// made on the heap all share one kind of owner (event_descriptors.cpp): a std::make_shared per
+// type brought a control block class with its virtual table, type information and four
+// functions into every program for every event type it links.
 struct create_event_base {
-  virtual std::shared_ptr<ev::base> create() const = 0;
-  // Makes the event in `room` (`size` bytes, aligned for any type) when it fits there, else
-  // returns null. The caller destroys it there (the window procedure: see route_message).
-  virtual ev::base* create_in(void* room, std::size_t size) const = 0;
+  using make_fn = ev::base* (*)(void* room);
+
+  constexpr create_event_base(make_fn make_in, std::size_t event_size, std::size_t event_alignment)
+      : make(make_in), size(event_size), alignment(event_alignment) {}
+
+  // A new event on the heap.
+  std::shared_ptr<ev::base> create() const;
+  // Makes the event in `room` (`room_size` bytes, aligned for any type) when it fits there,
+  // else returns null. The caller destroys it there (the window procedure: see route_message).
+  ev::base* create_in(void* room, std::size_t room_size) const {
+    if (size > room_size || alignment > alignof(std::max_align_t)) return nullptr;
+    return make(room);
+  }
+
+  const make_fn make;
+  const std::size_t size;
+  const std::size_t alignment;
 
   // What the dispatcher needs to know of the events made here, the same for all of them:
   // their binding (null for none) and whether they are reflectable. Found by the dispatcher
@@ -80,11 +103,7 @@ struct create_event_base {
 
 template <class E>
 struct create_event final : create_event_base {
-  std::shared_ptr<ev::base> create() const override { return std::make_shared<E>(); }
-  ev::base* create_in(void* room, std::size_t size) const override {
-    if (sizeof(E) > size || alignof(E) > alignof(std::max_align_t)) return nullptr;
-    return ::new (room) E();
-  }
+  constexpr create_event() : create_event_base(&make_event_in<E>, sizeof(E), alignof(E)) {}
 };
 
 // The one maker of E's events, made before any code runs (a constant initialisation) and
