@@ -2,7 +2,7 @@
 //  - event_lists: the handler lists of one interface, indexed by event position;
 //  - ev_names: the names of namespace orvo::ev, repeated inside every interface's nested
 //    `ev` scope, so that `ev::base` still means orvo::ev::base inside a window class;
-//  - typed_event<H, Pos>: base of a typed event raised into list Pos of interface H.
+//  - event_place<H, Pos>: where a typed event is raised, list Pos of interface H.
 #pragma once
 
 #include <vector>
@@ -27,8 +27,12 @@ struct ev_names {
   using converter_top = orvo::ev::converter_top;
 };
 
+// A typed event derives from ev::event_module_base (or from a class derived from it that many
+// events share) and from its place: a plain class, with no virtual table, type information or
+// destructor of its own. A polymorphic class template per place brought those into every
+// program for every event type it links.
 template <class H, int Pos>
-struct typed_event : orvo::ev::event_module_base {
+struct event_place {
   using handler_interface = H;               // the interface that holds the event's list
   static constexpr int list_position = Pos;  // the list's position in that interface
 };
