@@ -52,6 +52,10 @@ bool file_size(const std::string& path, std::uint64_t& size);
 // a regular file (a pipe or a device would block or never end).
 bool read_file_bytes(const std::string& path, std::string& bytes);
 
+// read_file_bytes for a file of at most `most` bytes: false, with `bytes` empty, also when it
+// is larger. The size is asked of the open file, so the file is looked up by name once.
+bool read_file_bytes(const std::string& path, std::string& bytes, std::uint64_t most);
+
 // Replaces the file's content with `bytes`: the bytes go to a temporary file in the same
 // folder, which then replaces the target. The old file stays whole when anything fails.
 bool replace_file_bytes(const std::string& path, const std::string& bytes);

@@ -30,10 +30,15 @@ bool replace_file_bytes(const std::string& path, const std::string& bytes) {
 // follows is asked with a small buffer of its own: growing the string to look would double
 // its storage for every file read whole.
 bool read_file_bytes(const std::string& path, std::string& bytes) {
+    return read_file_bytes(path, bytes, static_cast<std::uint64_t>(-1));
+}
+
+bool read_file_bytes(const std::string& path, std::string& bytes, std::uint64_t most) {
     bytes.clear();
     detail::file_reader file(path);
     if (!file.is_open()) return false;
     const long long size = file.size();
+    if (size > 0 && static_cast<unsigned long long>(size) > most) return false;
     if (size > 0 && static_cast<unsigned long long>(size) < bytes.max_size() / 2)
         bytes.resize(static_cast<std::size_t>(size));
     const long long count = file.read(&bytes[0], bytes.size());
@@ -53,6 +58,10 @@ bool read_file_bytes(const std::string& path, std::string& bytes) {
             return false;
         }
         bytes.append(more, static_cast<std::size_t>(got));
+        if (bytes.size() > most) {   // it grew past the bound meanwhile
+            bytes.clear();
+            return false;
+        }
         if (got < static_cast<long long>(sizeof more)) return true;
     }
 }

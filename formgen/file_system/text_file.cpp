@@ -126,11 +126,12 @@ bool read_text(const std::string& path, std::string& text) {
 }
 
 bool text_equals(const std::string& path, std::string_view text) {
-    // A file too short for the text differs, which the folder tells without opening it.
-    std::uint64_t size = 0;
-    if (fs::file_size(path, size) && too_short_for(size, text.size())) return false;
+    // A file too short for the text differs, which its size tells before any byte is read.
+    // The size is asked of the open file: asking the folder first would look the name up twice.
     detail::file_reader file(path);
     if (!file.is_open()) return false;
+    const long long size = file.size();
+    if (size >= 0 && too_short_for(static_cast<std::uint64_t>(size), text.size())) return false;
     char buffer[32 * 1024];
     long long count = file.read(buffer, sizeof buffer);
     if (count < 0) return false;
