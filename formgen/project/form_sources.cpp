@@ -3,7 +3,11 @@
 #include "formgen/project/project_tree.hpp"
 #include "formgen/file_system/file_system.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <exception>
+#include <thread>
 
 namespace formgen {
 namespace {
@@ -15,22 +19,62 @@ bool has_form_file_name(const std::string& name) {
     return at != std::string::npos && at + form_suffix.size() == name.size();
 }
 
-void search(const std::string& folder, bool project_root, std::vector<form_source>& found,
-            std::vector<std::string>* unreadable) {
+// The walk: every folder listed depth first, and the names that may be form files in the
+// order met. A folder is never a form file (it cannot be read as one), so whether to walk
+// into an entry is told by the listing alone, before any file is read.
+void search(const std::string& folder, bool project_root, std::vector<std::string>& candidates) {
     std::vector<fs::folder_entry> entries;
     if (!fs::list_folder(folder, entries)) throw folder_unlistable("cannot list the folder " + folder);
     if (!project_root && !belongs_to_project(folder.substr(folder.find_last_of('/') + 1), entries)) return;
     for (const fs::folder_entry& entry : entries) {
         const std::string path = folder + "/" + entry.name;
-        form_source source;
-        bool held = false;
-        if (read_form_source(path, source, held))
-            found.push_back(std::move(source));
-        else if (held && unreadable)
-            unreadable->push_back(path);
-        else if (entry.is_folder && !entry.is_link)
-            search(path, false, found, unreadable);
+        if (entry.is_folder) {
+            if (!entry.is_link) search(path, false, candidates);
+        } else if (has_form_file_name(entry.name)) {
+            candidates.push_back(path);
+        }
     }
+}
+
+struct candidate_result {
+    form_source source;
+    bool found = false;
+    bool held = false;
+};
+
+// Reads every candidate into its result, on a few threads when there are many: under Windows
+// each file read is several requests to the system (under Wine, round trips to its server),
+// which the threads then wait for side by side instead of one after another.
+void read_candidates(const std::vector<std::string>& candidates, std::vector<candidate_result>& results) {
+    results.assign(candidates.size(), candidate_result());
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::exception_ptr failure;
+    std::atomic<bool> failure_taken{false};
+    const auto work = [&] {
+        try {
+            for (std::size_t i = next++; i < candidates.size() && !failed; i = next++) {
+                candidate_result& result = results[i];
+                result.found = read_form_source(candidates[i], result.source, result.held);
+            }
+        } catch (...) {
+            if (!failure_taken.exchange(true)) failure = std::current_exception();
+            failed = true;
+        }
+    };
+    const std::size_t per_thread = 32;
+    const std::size_t wanted = std::min<std::size_t>(4, candidates.size() / per_thread);
+    std::vector<std::thread> helpers;
+    for (std::size_t t = 1; t < wanted; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (...) {
+            break;   // fewer threads, or this one alone
+        }
+    }
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace
@@ -66,8 +110,17 @@ bool read_form_source(const std::string& path, form_source& source, bool& unread
 }
 
 std::vector<form_source> find_form_sources(const std::string& folder, std::vector<std::string>* unreadable) {
+    std::vector<std::string> candidates;
+    search(folder, true, candidates);
+    std::vector<candidate_result> results;
+    read_candidates(candidates, results);
     std::vector<form_source> found;
-    search(folder, true, found, unreadable);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (results[i].found)
+            found.push_back(std::move(results[i].source));
+        else if (results[i].held && unreadable)
+            unreadable->push_back(candidates[i]);
+    }
     return found;
 }
 
