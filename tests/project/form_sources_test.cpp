@@ -83,6 +83,43 @@ TEST(find_form_sources, searches_subfolders_depth_first_in_listing_order) {
     EXPECT_EQ(dialogs_of(find_form_sources(project.path())), expected);
 }
 
+// Enough forms that they are read on several threads: still each one once, in the walk's
+// order, and the files that declare nothing still left out.
+void expected_numbered_walk(const std::string& folder, std::vector<std::string>& dialogs) {
+    std::vector<fs::folder_entry> entries;
+    ASSERT_TRUE(fs::list_folder(folder, entries));
+    for (const fs::folder_entry& entry : entries) {
+        const std::string& name = entry.name;
+        if (entry.is_folder)
+            expected_numbered_walk(folder + "/" + name, dialogs);
+        else if (name[0] == 'f' && name.size() > 16 && name.substr(name.size() - 16) == "_form_resource.h")
+            dialogs.push_back("IDD_" + name.substr(1, name.size() - 17));
+    }
+}
+
+TEST(find_form_sources, many_forms_come_in_the_walks_order) {
+    scratch_folder project("form_sources_many");
+    for (int i = 0; i < 300; ++i) {
+        const std::string folder = i % 3 == 0 ? "" : i % 3 == 1 ? "a/" : "a/b" + std::to_string(i % 4) + "/";
+        const std::string number = std::to_string(i);
+        if (i % 7 == 3) {
+            project.write(folder + "n" + number + "_form_resource.h", "//IDD_" + number);   // one word
+            project.write(folder + "n" + number + "_form_resource.h.hpp", "");
+        } else if (i % 11 == 5) {
+            project.write(folder + "m" + number + "_form_resource.h", "// IDD_" + number);  // no companion
+        } else {
+            project.write(folder + "f" + number + "_form_resource.h", "// IDD_" + number + "\n");
+            project.write(folder + "f" + number + "_form_resource.h.hpp", "");
+        }
+    }
+    std::vector<std::string> expected;
+    expected_numbered_walk(project.path(), expected);
+    ASSERT_GT(expected.size(), 200u);
+    std::vector<std::string> unreadable;
+    EXPECT_EQ(dialogs_of(find_form_sources(project.path(), &unreadable)), expected);
+    EXPECT_TRUE(unreadable.empty());
+}
+
 TEST(find_form_sources, reports_a_folder_it_cannot_list) {
     scratch_folder project("form_sources_missing");
     EXPECT_THROW(find_form_sources(project.path() + "/no such folder"), folder_unlistable);
