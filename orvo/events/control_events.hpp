@@ -57,10 +57,14 @@ struct animate_ctrl : control_lists {
   virtual void on_stop(const ev::stop&) {}
 };
 
-struct animate_ctrl::ev::start : orvo::ev::event_module_base, detail::event_place<animate_ctrl, 27> {
+struct animate_ctrl::ev::start : orvo::ev::event_module_base {
+  using handler_interface = animate_ctrl;
+  static constexpr int list_position = 27;
 };
 
-struct animate_ctrl::ev::stop : orvo::ev::event_module_base, detail::event_place<animate_ctrl, 28> {
+struct animate_ctrl::ev::stop : orvo::ev::event_module_base {
+  using handler_interface = animate_ctrl;
+  static constexpr int list_position = 28;
 };
 
 struct button : control_lists {
@@ -77,10 +81,14 @@ struct button : control_lists {
   virtual void on_focus(const ev::focus&) {}
 };
 
-struct button::ev::clicked : orvo::ev::event_module_base, detail::event_place<button, 27> {
+struct button::ev::clicked : orvo::ev::event_module_base {
+  using handler_interface = button;
+  static constexpr int list_position = 27;
 };
 
-struct button::ev::focus : orvo::ev::event_module_base, detail::event_place<button, 28> {
+struct button::ev::focus : orvo::ev::event_module_base {
+  using handler_interface = button;
+  static constexpr int list_position = 28;
 };
 
 struct combo_box : control_lists {
@@ -103,21 +111,31 @@ struct combo_box : control_lists {
   virtual void on_drop_down(const ev::drop_down&) {}
 };
 
-struct combo_box::ev::sel_change : orvo::ev::event_module_base, detail::event_place<combo_box, 27> {
+struct combo_box::ev::sel_change : orvo::ev::event_module_base {
+  using handler_interface = combo_box;
+  static constexpr int list_position = 27;
 };
 
-struct combo_box::ev::focus : orvo::ev::event_module_base, detail::event_place<combo_box, 28> {
+struct combo_box::ev::focus : orvo::ev::event_module_base {
+  using handler_interface = combo_box;
+  static constexpr int list_position = 28;
   void setup() override;
   bool got_focus = false;
 };
 
-struct combo_box::ev::edit_change : orvo::ev::event_module_base, detail::event_place<combo_box, 29> {
+struct combo_box::ev::edit_change : orvo::ev::event_module_base {
+  using handler_interface = combo_box;
+  static constexpr int list_position = 29;
 };
 
-struct combo_box::ev::edit_update : orvo::ev::event_module_base, detail::event_place<combo_box, 30> {
+struct combo_box::ev::edit_update : orvo::ev::event_module_base {
+  using handler_interface = combo_box;
+  static constexpr int list_position = 30;
 };
 
-struct combo_box::ev::drop_down : orvo::ev::event_module_base, detail::event_place<combo_box, 31> {
+struct combo_box::ev::drop_down : orvo::ev::event_module_base {
+  using handler_interface = combo_box;
+  static constexpr int list_position = 31;
   void setup() override;
   bool dropped = false;
 };
@@ -138,15 +156,21 @@ struct date_time : control_lists {
   virtual void on_focus(const ev::focus&) {}
 };
 
-struct date_time::ev::sel_change : orvo::ev::event_module_base, detail::event_place<date_time, 27> {
+struct date_time::ev::sel_change : orvo::ev::event_module_base {
+  using handler_interface = date_time;
+  static constexpr int list_position = 27;
 };
 
-struct date_time::ev::drop_down : orvo::ev::event_module_base, detail::event_place<date_time, 28> {
+struct date_time::ev::drop_down : orvo::ev::event_module_base {
+  using handler_interface = date_time;
+  static constexpr int list_position = 28;
   void setup() override;
   bool dropped = false;
 };
 
-struct date_time::ev::focus : orvo::ev::event_module_base, detail::event_place<date_time, 29> {
+struct date_time::ev::focus : orvo::ev::event_module_base {
+  using handler_interface = date_time;
+  static constexpr int list_position = 29;
   void setup() override;
   bool got_focus = false;
 };
@@ -169,18 +193,26 @@ struct edit : control_lists {
   virtual void on_max_text(const ev::max_text&) {}
 };
 
-struct edit::ev::focus : orvo::ev::event_module_base, detail::event_place<edit, 27> {
+struct edit::ev::focus : orvo::ev::event_module_base {
+  using handler_interface = edit;
+  static constexpr int list_position = 27;
   void setup() override;
   bool got_focus = false;
 };
 
-struct edit::ev::change : orvo::ev::event_module_base, detail::event_place<edit, 28> {
+struct edit::ev::change : orvo::ev::event_module_base {
+  using handler_interface = edit;
+  static constexpr int list_position = 28;
 };
 
-struct edit::ev::update : orvo::ev::event_module_base, detail::event_place<edit, 29> {
+struct edit::ev::update : orvo::ev::event_module_base {
+  using handler_interface = edit;
+  static constexpr int list_position = 29;
 };
 
-struct edit::ev::max_text : orvo::ev::event_module_base, detail::event_place<edit, 30> {
+struct edit::ev::max_text : orvo::ev::event_module_base {
+  using handler_interface = edit;
+  static constexpr int list_position = 30;
 };
 
 struct list : control_lists {
@@ -209,7 +241,9 @@ struct list : control_lists {
   virtual void on_focus(const ev::focus&) {}
 };
 
-struct list::ev::item_changing : orvo::ev::event_module_base, detail::event_place<list, 27> {
+struct list::ev::item_changing : orvo::ev::event_module_base {
+  using handler_interface = list;
+  static constexpr int list_position = 27;
   void setup() override;
   int item = 0;
   int sub_item = 0;
@@ -218,7 +252,9 @@ struct list::ev::item_changing : orvo::ev::event_module_base, detail::event_plac
   bool allow = false;
 };
 
-struct list::ev::item_changed : orvo::ev::event_module_base, detail::event_place<list, 28> {
+struct list::ev::item_changed : orvo::ev::event_module_base {
+  using handler_interface = list;
+  static constexpr int list_position = 28;
   void setup() override;
   int item = 0;
   int sub_item = 0;
@@ -226,18 +262,24 @@ struct list::ev::item_changed : orvo::ev::event_module_base, detail::event_place
   std::uint32_t new_state = 0;
 };
 
-struct list::ev::column_click : orvo::ev::event_module_base, detail::event_place<list, 29> {
+struct list::ev::column_click : orvo::ev::event_module_base {
+  using handler_interface = list;
+  static constexpr int list_position = 29;
   void setup() override;
   int column = 0;
 };
 
-struct list::ev::drag : orvo::ev::event_module_base, detail::event_place<list, 30> {
+struct list::ev::drag : orvo::ev::event_module_base {
+  using handler_interface = list;
+  static constexpr int list_position = 30;
   void setup() override;
   bool left = false;
   int item = 0;
 };
 
-struct list::ev::state_changed : orvo::ev::event_module_base, detail::event_place<list, 31> {
+struct list::ev::state_changed : orvo::ev::event_module_base {
+  using handler_interface = list;
+  static constexpr int list_position = 31;
   void setup() override;
   int from = 0;
   int to = 0;
@@ -245,7 +287,9 @@ struct list::ev::state_changed : orvo::ev::event_module_base, detail::event_plac
   std::uint32_t new_state = 0;
 };
 
-struct list::ev::hot_track : orvo::ev::event_module_base, detail::event_place<list, 32> {
+struct list::ev::hot_track : orvo::ev::event_module_base {
+  using handler_interface = list;
+  static constexpr int list_position = 32;
   void setup() override;
   int item = 0;
   int sub_item = 0;
@@ -254,7 +298,9 @@ struct list::ev::hot_track : orvo::ev::event_module_base, detail::event_place<li
 
 // NM_CLICK, NM_DBLCLK, NM_RCLICK, NM_RDBLCLK: the row and column clicked (item -1 below the
 // last row).
-struct list::ev::click : orvo::ev::event_module_base, detail::event_place<list, 33> {
+struct list::ev::click : orvo::ev::event_module_base {
+  using handler_interface = list;
+  static constexpr int list_position = 33;
   void setup() override;
   bool left = false;
   bool double_click = false;
@@ -262,7 +308,9 @@ struct list::ev::click : orvo::ev::event_module_base, detail::event_place<list, 
   int sub_item = 0;
 };
 
-struct list::ev::focus : orvo::ev::event_module_base, detail::event_place<list, 34> {
+struct list::ev::focus : orvo::ev::event_module_base {
+  using handler_interface = list;
+  static constexpr int list_position = 34;
   void setup() override;
   bool got_focus = false;
 };
@@ -283,13 +331,19 @@ struct list_box : control_lists {
   virtual void on_focus(const ev::focus&) {}
 };
 
-struct list_box::ev::sel_change : orvo::ev::event_module_base, detail::event_place<list_box, 27> {
+struct list_box::ev::sel_change : orvo::ev::event_module_base {
+  using handler_interface = list_box;
+  static constexpr int list_position = 27;
 };
 
-struct list_box::ev::sel_cancel : orvo::ev::event_module_base, detail::event_place<list_box, 28> {
+struct list_box::ev::sel_cancel : orvo::ev::event_module_base {
+  using handler_interface = list_box;
+  static constexpr int list_position = 28;
 };
 
-struct list_box::ev::focus : orvo::ev::event_module_base, detail::event_place<list_box, 29> {
+struct list_box::ev::focus : orvo::ev::event_module_base {
+  using handler_interface = list_box;
+  static constexpr int list_position = 29;
   void setup() override;
   bool got_focus = false;
 };
@@ -316,36 +370,48 @@ struct list_header : control_lists {
   virtual void on_right_click(const ev::right_click&) {}
 };
 
-struct list_header::ev::drag : orvo::ev::event_module_base, detail::event_place<list_header, 27> {
+struct list_header::ev::drag : orvo::ev::event_module_base {
+  using handler_interface = list_header;
+  static constexpr int list_position = 27;
   void setup() override;
   bool begin = false;
   int item = 0;
   int button = 0;
 };
 
-struct list_header::ev::item_changing : orvo::ev::event_module_base, detail::event_place<list_header, 28> {
+struct list_header::ev::item_changing : orvo::ev::event_module_base {
+  using handler_interface = list_header;
+  static constexpr int list_position = 28;
   void setup() override;
   int item = 0;
   bool allow = false;
 };
 
-struct list_header::ev::item_changed : orvo::ev::event_module_base, detail::event_place<list_header, 29> {
+struct list_header::ev::item_changed : orvo::ev::event_module_base {
+  using handler_interface = list_header;
+  static constexpr int list_position = 29;
   void setup() override;
   int item = 0;
 };
 
-struct list_header::ev::item_click : orvo::ev::event_module_base, detail::event_place<list_header, 30> {
+struct list_header::ev::item_click : orvo::ev::event_module_base {
+  using handler_interface = list_header;
+  static constexpr int list_position = 30;
   void setup() override;
   int item = 0;
   bool double_click = false;
 };
 
-struct list_header::ev::divider_dbl_click : orvo::ev::event_module_base, detail::event_place<list_header, 31> {
+struct list_header::ev::divider_dbl_click : orvo::ev::event_module_base {
+  using handler_interface = list_header;
+  static constexpr int list_position = 31;
   void setup() override;
   int item = 0;
 };
 
-struct list_header::ev::right_click : orvo::ev::event_module_base, detail::event_place<list_header, 32> {
+struct list_header::ev::right_click : orvo::ev::event_module_base {
+  using handler_interface = list_header;
+  static constexpr int list_position = 32;
 };
 
 struct month_cal : control_lists {
@@ -360,7 +426,9 @@ struct month_cal : control_lists {
   virtual void on_sel_change(const ev::sel_change&) {}
 };
 
-struct month_cal::ev::sel_change : orvo::ev::event_module_base, detail::event_place<month_cal, 27> {
+struct month_cal::ev::sel_change : orvo::ev::event_module_base {
+  using handler_interface = month_cal;
+  static constexpr int list_position = 27;
   void setup() override;
   bool changed = false;
 };
@@ -377,7 +445,9 @@ struct spin_button : control_lists {
   virtual void on_sel_change(const ev::sel_change&) {}
 };
 
-struct spin_button::ev::sel_change : orvo::ev::event_module_base, detail::event_place<spin_button, 27> {
+struct spin_button::ev::sel_change : orvo::ev::event_module_base {
+  using handler_interface = spin_button;
+  static constexpr int list_position = 27;
   void setup() override;
   int position = 0;
   int new_position = 0;
@@ -395,7 +465,9 @@ struct status_bar : control_lists {
   virtual void on_click(const ev::click&) {}
 };
 
-struct status_bar::ev::click : orvo::ev::event_module_base, detail::event_place<status_bar, 27> {
+struct status_bar::ev::click : orvo::ev::event_module_base {
+  using handler_interface = status_bar;
+  static constexpr int list_position = 27;
   void setup() override;
   bool left = false;
   bool double_click = false;
@@ -420,19 +492,27 @@ struct tab : control_lists {
   virtual void on_sel_changing(const ev::sel_changing&) {}
 };
 
-struct tab::ev::click : orvo::ev::event_module_base, detail::event_place<tab, 27> {
+struct tab::ev::click : orvo::ev::event_module_base {
+  using handler_interface = tab;
+  static constexpr int list_position = 27;
   void setup() override;
   bool left = false;
   bool double_click = false;
 };
 
-struct tab::ev::focus_change : orvo::ev::event_module_base, detail::event_place<tab, 28> {
+struct tab::ev::focus_change : orvo::ev::event_module_base {
+  using handler_interface = tab;
+  static constexpr int list_position = 28;
 };
 
-struct tab::ev::sel_change : orvo::ev::event_module_base, detail::event_place<tab, 29> {
+struct tab::ev::sel_change : orvo::ev::event_module_base {
+  using handler_interface = tab;
+  static constexpr int list_position = 29;
 };
 
-struct tab::ev::sel_changing : orvo::ev::event_module_base, detail::event_place<tab, 30> {
+struct tab::ev::sel_changing : orvo::ev::event_module_base {
+  using handler_interface = tab;
+  static constexpr int list_position = 30;
 };
 
 struct tree : control_lists {
@@ -459,44 +539,58 @@ struct tree : control_lists {
   virtual void on_focus(const ev::focus&) {}
 };
 
-struct tree::ev::single_expand : orvo::ev::event_module_base, detail::event_place<tree, 27> {
+struct tree::ev::single_expand : orvo::ev::event_module_base {
+  using handler_interface = tree;
+  static constexpr int list_position = 27;
   void setup() override;
   HTREEITEM item = nullptr;
 };
 
-struct tree::ev::sel_changing : orvo::ev::event_module_base, detail::event_place<tree, 28> {
+struct tree::ev::sel_changing : orvo::ev::event_module_base {
+  using handler_interface = tree;
+  static constexpr int list_position = 28;
   void setup() override;
   HTREEITEM old_item = nullptr;
   HTREEITEM new_item = nullptr;
   bool allow = false;
 };
 
-struct tree::ev::sel_changed : orvo::ev::event_module_base, detail::event_place<tree, 29> {
+struct tree::ev::sel_changed : orvo::ev::event_module_base {
+  using handler_interface = tree;
+  static constexpr int list_position = 29;
   void setup() override;
   HTREEITEM old_item = nullptr;
   HTREEITEM new_item = nullptr;
 };
 
-struct tree::ev::item_expanding : orvo::ev::event_module_base, detail::event_place<tree, 30> {
+struct tree::ev::item_expanding : orvo::ev::event_module_base {
+  using handler_interface = tree;
+  static constexpr int list_position = 30;
   void setup() override;
   std::uint32_t action = 0;
   HTREEITEM item = nullptr;
   bool allow = false;
 };
 
-struct tree::ev::item_expanded : orvo::ev::event_module_base, detail::event_place<tree, 31> {
+struct tree::ev::item_expanded : orvo::ev::event_module_base {
+  using handler_interface = tree;
+  static constexpr int list_position = 31;
   void setup() override;
   std::uint32_t action = 0;
   HTREEITEM item = nullptr;
 };
 
-struct tree::ev::click : orvo::ev::event_module_base, detail::event_place<tree, 32> {
+struct tree::ev::click : orvo::ev::event_module_base {
+  using handler_interface = tree;
+  static constexpr int list_position = 32;
   void setup() override;
   bool left = false;
   bool double_click = false;
 };
 
-struct tree::ev::focus : orvo::ev::event_module_base, detail::event_place<tree, 33> {
+struct tree::ev::focus : orvo::ev::event_module_base {
+  using handler_interface = tree;
+  static constexpr int list_position = 33;
   void setup() override;
   bool got_focus = false;
 };

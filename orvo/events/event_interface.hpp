@@ -2,7 +2,7 @@
 //  - event_lists: the handler lists of one interface, indexed by event position;
 //  - ev_names: the names of namespace orvo::ev, repeated inside every interface's nested
 //    `ev` scope, so that `ev::base` still means orvo::ev::base inside a window class;
-//  - event_place<H, Pos>: where a typed event is raised, list Pos of interface H.
+//  - what a typed event declares (below).
 #pragma once
 
 #include <vector>
@@ -28,14 +28,10 @@ struct ev_names {
 };
 
 // A typed event derives from ev::event_module_base (or from a class derived from it that many
-// events share) and from its place: a plain class, with no virtual table, type information or
-// destructor of its own. A polymorphic class template per place brought those into every
-// program for every event type it links.
-template <class H, int Pos>
-struct event_place {
-  using handler_interface = H;               // the interface that holds the event's list
-  static constexpr int list_position = Pos;  // the list's position in that interface
-};
+// events share) and names where it is raised: the interface that holds its list
+// (`using handler_interface = H;`) and the list's position in it (`static constexpr int
+// list_position = Pos;`). Members, not a base class per place: each such base came with its own
+// type information into every program for every event type.
 
 }  // namespace detail
 }  // namespace orvo

@@ -104,9 +104,6 @@ struct window_top : detail::event_lists {
   const handler_list& catch_all_list() const { return lists[catch_all_position]; }
 };
 
-template <int Pos>
-using window_event = detail::event_place<window_top, Pos>;
-
 // Window events whose message is passed on to default processing unless a handler says
 // otherwise: these set call_default when made, the rest in setup. (One class each for all
 // such events, not one per event.)
@@ -117,10 +114,15 @@ struct window_event_default_when_made : orvo::ev::event_module_base {
   window_event_default_when_made() { call_default = true; }
 };
 
-struct window_top::ev::move : window_event_default_at_setup, window_event<0> {};
+struct window_top::ev::move : window_event_default_at_setup {
+  using handler_interface = window_top;
+  static constexpr int list_position = 0;
+};
 // WM_SIZE: the new client size, and how the window was sized (SIZE_RESTORED 0, SIZE_MINIMIZED
 // 1, SIZE_MAXIMIZED 2, SIZE_MAXSHOW 3, SIZE_MAXHIDE 4).
-struct window_top::ev::size : window_event_default_at_setup, window_event<1> {
+struct window_top::ev::size : window_event_default_at_setup {
+  using handler_interface = window_top;
+  static constexpr int list_position = 1;
   void setup() override;
   int width = 0;
   int height = 0;
@@ -129,92 +131,148 @@ struct window_top::ev::size : window_event_default_at_setup, window_event<1> {
 
 // WM_ACTIVATE (WA_ACTIVE: active; WA_CLICKACTIVE: by_click and active), WM_ACTIVATEAPP
 // (active = wParam, app), WM_CHILDACTIVATE (active).
-struct window_top::ev::activate : orvo::ev::event_module_base, window_event<2> {
+struct window_top::ev::activate : orvo::ev::event_module_base {
+  using handler_interface = window_top;
+  static constexpr int list_position = 2;
   void setup() override;
   bool by_click = false;
   bool active = false;
   bool app = false;
 };
 
-struct window_top::ev::enable : window_event_default_when_made, window_event<3> {
+struct window_top::ev::enable : window_event_default_when_made {
+  using handler_interface = window_top;
+  static constexpr int list_position = 3;
   enable();
   bool enabled = false;
 };
 
-struct window_top::ev::set_redraw : window_event_default_when_made, window_event<4> {
+struct window_top::ev::set_redraw : window_event_default_when_made {
+  using handler_interface = window_top;
+  static constexpr int list_position = 4;
   set_redraw();
   bool redraw = false;
 };
 
-struct window_top::ev::close : window_event_default_at_setup, window_event<5> {};
-struct window_top::ev::quit : window_event_default_at_setup, window_event<6> {};
+struct window_top::ev::close : window_event_default_at_setup {
+  using handler_interface = window_top;
+  static constexpr int list_position = 5;
+};
+struct window_top::ev::quit : window_event_default_at_setup {
+  using handler_interface = window_top;
+  static constexpr int list_position = 6;
+};
 
-struct window_top::ev::show : window_event_default_when_made, window_event<7> {
+struct window_top::ev::show : window_event_default_when_made {
+  using handler_interface = window_top;
+  static constexpr int list_position = 7;
   show();
   bool shown = false;
 };
 
-struct window_top::ev::set_cursor : window_event_default_when_made, window_event<8> {};
-struct window_top::ev::help : window_event_default_at_setup, window_event<9> {};
+struct window_top::ev::set_cursor : window_event_default_when_made {
+  using handler_interface = window_top;
+  static constexpr int list_position = 8;
+};
+struct window_top::ev::help : window_event_default_at_setup {
+  using handler_interface = window_top;
+  static constexpr int list_position = 9;
+};
 
-struct window_top::ev::timer : window_event_default_when_made, window_event<10> {
+struct window_top::ev::timer : window_event_default_when_made {
+  using handler_interface = window_top;
+  static constexpr int list_position = 10;
   timer();
   int timer_id = 0;
 };
 
-struct window_top::ev::horiz_scroll : window_event_default_when_made, window_event<11> {
+struct window_top::ev::horiz_scroll : window_event_default_when_made {
+  using handler_interface = window_top;
+  static constexpr int list_position = 11;
   horiz_scroll();
   scroll_pos::type request = scroll_pos::line_up;
   int position = 0;
 };
 
-struct window_top::ev::vert_scroll : window_event_default_when_made, window_event<12> {
+struct window_top::ev::vert_scroll : window_event_default_when_made {
+  using handler_interface = window_top;
+  static constexpr int list_position = 12;
   vert_scroll();
   scroll_pos::type request = scroll_pos::line_up;
   int position = 0;
 };
 
-struct window_top::ev::enter_idle : window_event_default_at_setup, window_event<13> {};
-struct window_top::ev::sizing : window_event_default_at_setup, window_event<14> {};
-struct window_top::ev::moving : window_event_default_at_setup, window_event<15> {};
+struct window_top::ev::enter_idle : window_event_default_at_setup {
+  using handler_interface = window_top;
+  static constexpr int list_position = 13;
+};
+struct window_top::ev::sizing : window_event_default_at_setup {
+  using handler_interface = window_top;
+  static constexpr int list_position = 14;
+};
+struct window_top::ev::moving : window_event_default_at_setup {
+  using handler_interface = window_top;
+  static constexpr int list_position = 15;
+};
 
-struct window_top::ev::paint : window_event_default_when_made, window_event<16> {
+struct window_top::ev::paint : window_event_default_when_made {
+  using handler_interface = window_top;
+  static constexpr int list_position = 16;
   enum type { normal = 0, print = 1, print_client = 2, sync = 3, non_client = 4 };
   paint();
   type kind = normal;
 };
 
-struct window_top::ev::erase_bg : orvo::ev::event_module_base, window_event<17> {
+struct window_top::ev::erase_bg : orvo::ev::event_module_base {
+  using handler_interface = window_top;
+  static constexpr int list_position = 17;
   void setup() override;
   void* dc = nullptr;
   bool erased = false;
 };
 
-struct window_top::ev::key_press : orvo::ev::event_module_base, window_event<18> {
+struct window_top::ev::key_press : orvo::ev::event_module_base {
+  using handler_interface = window_top;
+  static constexpr int list_position = 18;
   void setup() override;
   bool down = false;
   int key = 0;
   bool system = false;
 };
 
-struct window_top::ev::char_ : orvo::ev::event_module_base, window_event<19> {
+struct window_top::ev::char_ : orvo::ev::event_module_base {
+  using handler_interface = window_top;
+  static constexpr int list_position = 19;
   void setup() override;
   int code = 0;
   int kind = 0;  // 0 WM_CHAR, 1 WM_DEADCHAR, 2 WM_SYSCHAR, 3 WM_SYSDEADCHAR
 };
 
-struct window_top::ev::set_focus : window_event_default_at_setup, window_event<20> {};
-struct window_top::ev::kill_focus : window_event_default_at_setup, window_event<21> {};
-struct window_top::ev::mouse_move : window_event_default_at_setup, window_event<22> {};
+struct window_top::ev::set_focus : window_event_default_at_setup {
+  using handler_interface = window_top;
+  static constexpr int list_position = 20;
+};
+struct window_top::ev::kill_focus : window_event_default_at_setup {
+  using handler_interface = window_top;
+  static constexpr int list_position = 21;
+};
+struct window_top::ev::mouse_move : window_event_default_at_setup {
+  using handler_interface = window_top;
+  static constexpr int list_position = 22;
+};
 
-struct window_top::ev::mouse_click : orvo::ev::event_module_base, window_event<23> {
+struct window_top::ev::mouse_click : orvo::ev::event_module_base {
+  using handler_interface = window_top;
+  static constexpr int list_position = 23;
   void setup() override;
   bool down = false;
   bool non_client = false;
   int button = 0;  // 0 left, 1 right, 2 middle or X button
 };
 
-struct window_top::ev::mouse_double_click : orvo::ev::event_module_base, window_event<24> {
+struct window_top::ev::mouse_double_click : orvo::ev::event_module_base {
+  using handler_interface = window_top;
+  static constexpr int list_position = 24;
   void setup() override;
   int button = 0;
   bool non_client = false;
@@ -225,7 +283,9 @@ struct window_top::ev::mouse_double_click : orvo::ev::event_module_base, window_
 // whose identifier names no live child control). Its msg is menu_message. Like the
 // other window events, the message still goes on to the window's own procedure unless a
 // handler clears call_default.
-struct window_top::ev::menu : window_event_default_when_made, window_event<25> {
+struct window_top::ev::menu : window_event_default_when_made {
+  using handler_interface = window_top;
+  static constexpr int list_position = 25;
   void setup() override;
   int command = 0;             // the command identifier: low word of wParam
   bool accelerator = false;    // from an accelerator (high word of wParam 1), not a menu
